@@ -1,0 +1,68 @@
+// The application: a real SDL window (letterboxed to the logical screen) or a
+// headless run with a virtual clock. Input arrives as touches and keys; the
+// game registers its callbacks here.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "scene.h"
+
+namespace eng {
+
+struct AppConfig {
+  bool headless = false;
+  int windowW = 960, windowH = 640;
+  std::string title = "Brimvale";
+};
+
+enum class KeyPhase { Down, Up };
+struct KeyEvent {
+  std::string name;  // "back" for Escape / Android back, else SDL key name
+  KeyPhase phase = KeyPhase::Down;
+};
+// Every key event is offered to this listener; the engine reports each one
+// as handled (the platform never acts on keys itself). Repeats are ignored.
+void setKeyListener(std::function<void(const KeyEvent&)> fn);
+void onAppStart(std::function<void()> fn);
+
+// Initialises SDL (video only when not headless), fonts, images, audio.
+bool initApp(const AppConfig& cfg);
+void shutdownApp();
+bool headless();
+
+// Windowed main loop: fires the application-start callback, then runs
+// events, timers, HTTP polling and drawing until quit.
+void runMainLoop();
+void requestQuit();
+
+// Headless harness: start, inject input, advance the virtual clock.
+void fireAppStart();
+void injectTouch(Phase phase, float x, float y);
+void tap(float x, float y);  // began + ended at the same point
+void injectKey(const std::string& name, KeyPhase phase);
+void injectText(const std::string& utf8);  // typed text into the edited field
+void injectSubmit();                       // Return key in the edited field
+void advance(int64_t ms);                  // virtual clock + due events + HTTP poll
+
+// Renders the current frame (software renderer when headless) and, when a
+// path is given, writes it as PNG. scale 1 = 480 x 320.
+bool renderFrame(const std::string& pngPath = "", int scale = 1);
+
+// ---- text fields ---------------------------------------------------------------
+// Single-line text fields drawn by the engine over SDL text input.
+enum class FieldPhase { Began, Editing, Ended, Submitted };
+struct FieldEvent {
+  FieldPhase phase;
+  Obj field;
+  std::string text;
+};
+Obj newTextField(float cx, float cy, float w, float h, const std::string& text,
+                 std::function<void(const FieldEvent&)> listener);
+std::string fieldText(const Obj& field);
+// The field being edited, if any (invalid handle otherwise).
+Obj editingField();
+void beginEditing(Obj field);
+// Ends editing of the current field (sends Ended with its text).
+void endEditing();
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+// Display objects: images, texts and rectangles in one draw list (creation
+// order, toFront moves to the end), held by handles that stay safe after the
+// object is removed. Positions are centres in the 480 x 320 logical space.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+constexpr int kLogicalW = 480;
+constexpr int kLogicalH = 320;
+
+struct Color {
+  float r = 1, g = 1, b = 1;
+};
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+enum class Kind { Image, Text, Rect, TextField };
+enum class Align { Left, Center };
+
+class Obj;
+
+// A touch as handlers see it. Built by the engine for real input, or built in
+// code (computer players) with any target and an optional "AI" marker.
+struct Touch {
+  Phase phase = Phase::Ended;
+  float x = 0, y = 0;        // logical units
+  int64_t time = 0;          // ms, from the engine clock
+  std::string touchType;     // "" for a person, "AI" for built touches
+  uint32_t target = 0;       // id of the object the touch is offered to (0 none)
+  int id = 0;                // finger id
+};
+
+// Returns true when the touch was handled (dispatch stops there).
+using TouchHandler = std::function<bool(const Touch&)>;
+
+// Safe handle. Default-constructed or removed handles are inert: reads give
+// defaults, writes and tweens do nothing.
+class Obj {
+ public:
+  Obj() = default;
+  explicit Obj(uint32_t id) : id_(id) {}
+  uint32_t id() const { return id_; }
+  bool valid() const;  // exists and not removed
+  explicit operator bool() const { return valid(); }
+  bool operator==(const Obj& o) const { return id_ == o.id_; }
+
+  Kind kind() const;
+  float x() const;
+  float y() const;
+  float xScale() const;
+  float yScale() const;
+  float rotation() const;  // degrees clockwise
+  float alpha() const;
+  Color fill() const;
+  float width() const;   // natural (unscaled) size
+  float height() const;
+  float contentWidth() const;   // on screen: natural x |scale|
+  float contentHeight() const;
+  const std::string& path() const;  // image path ("" otherwise)
+  const std::string& text() const;  // text content ("" otherwise)
+  float textSize() const;
+
+  Obj& setX(float v);
+  Obj& setY(float v);
+  Obj& setPos(float x, float y);
+  Obj& setXScale(float v);
+  Obj& setYScale(float v);
+  Obj& setScale(float sx, float sy);
+  Obj& setRotation(float deg);
+  Obj& setAlpha(float a);
+  Obj& setFill(Color c);       // tint for images/rects, colour for texts
+  Obj& setFill(float r, float g, float b) { return setFill(Color{r, g, b}); }
+  // Sets the on-screen size by changing the scale (keeps mirroring sign).
+  Obj& setSize(float w, float h);
+  Obj& setWidth(float w);
+  Obj& setHeight(float h);
+  Obj& setText(const std::string& t);
+  Obj& setHandler(TouchHandler h);
+  bool hasHandler() const;
+  Obj& toFront();
+  void remove();
+
+  // Free named fields for the game's handlers.
+  Obj& setNum(const std::string& key, double v);
+  double num(const std::string& key, double def = 0) const;
+  bool hasNum(const std::string& key) const;
+  Obj& setStr(const std::string& key, const std::string& v);
+  std::string str(const std::string& key) const;
+  Obj& setRefs(const std::string& key, std::vector<Obj> v);
+  std::vector<Obj> refs(const std::string& key) const;
+
+ private:
+  uint32_t id_ = 0;
+};
+
+// Creating objects. An image that cannot be loaded gives an empty placeholder
+// (0 x 0, draws nothing) and a log line, never an invalid handle.
+Obj newImage(const std::string& path, float x, float y);
+Obj newText(const std::string& text, float x, float y, float size, Align align = Align::Left);
+Obj newRect(float w, float h, float x, float y);
+
+// Draw list in draw order (back to front), live objects only.
+std::vector<Obj> drawList();
+size_t liveCount();
+// Removes every object (used by tests and on shutdown).
+void clearScene();
+
+// Touch dispatch: hit-test at the point, topmost first; stops at the first
+// handler returning true. Objects without a handler let touches through.
+// Returns true when some handler took it.
+bool dispatchTouch(Touch t);
+
+// Hit box of an object in logical units (axis-aligned, from centre and
+// on-screen size).
+struct Box {
+  float cx, cy, hw, hh;
+};
+Box boxOf(const Obj& o);
+
+// Plain decimal form of a number: 3, 12.4 (up to 14 significant digits).
+std::string numText(double v);
+
+// Measuring text without creating an object: width and height of the block.
+void measureText(const std::string& text, float size, float* w, float* h);
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+// Internal view of display objects, shared by the scene, the renderer and the
+// text fields. Not for game code.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "scene.h"
+
+namespace eng::detail {
+
+struct TextFieldData {
+  std::string content;
+  std::function<void(const FieldEvent&)> listener;
+  float fontSize = 12;
+};
+
+struct ObjectData {
+  uint32_t id = 0;
+  Kind kind = Kind::Rect;
+  bool removed = false;
+  float x = 0, y = 0, xScale = 1, yScale = 1, rotation = 0, alpha = 1;
+  Color fill;
+  float natW = 0, natH = 0;  // natural size
+  std::string path;          // image path (relative to the asset folder)
+  std::string text;          // text content
+  float textSize = 12;
+  Align align = Align::Left;
+  TouchHandler handler;
+  std::map<std::string, double> nums;
+  std::map<std::string, std::string> strs;
+  std::map<std::string, std::vector<Obj>> refs;
+  std::unique_ptr<TextFieldData> field;  // text fields only
+  uint64_t order = 0;                    // draw order key (toFront raises it)
+};
+
+// Lookup; nullptr for unknown or removed ids.
+ObjectData* find(uint32_t id);
+// Creates an object at the end of the draw list.
+ObjectData& create(Kind k);
+// Live objects in draw order, back to front.
+const std::vector<ObjectData*>& ordered();
+
+// Natural size of an image (loads and caches its surface; 0 x 0 when it
+// cannot be loaded). Implemented by the renderer.
+bool imageSize(const std::string& path, float* w, float* h);
+// Measured size of a text block. Implemented by the renderer.
+void textSize(const std::string& text, float size, float* w, float* h);
+// Called when an object is removed (renderer drops per-object state).
+void onRemoved(uint32_t id);
+
+}  // namespace eng::detail

@@ -1,0 +1,88 @@
+// Platform services: storage in the documents directory, HTTP GET, sound,
+// vibration, links, device information and settings of the build.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// ---- storage -------------------------------------------------------------
+// Plain names only: a name with a path separator, "..", a control character
+// or that is empty is refused (read gives nothing, write gives false).
+void setDocumentsDir(const std::string& dir);
+const std::string& documentsDir();
+bool validStoredName(const std::string& name);
+std::optional<std::string> readFile(const std::string& name);
+// Atomic: temporary file in the same folder, flush, rename. False on any
+// failure; the old content is then intact.
+bool writeFile(const std::string& name, const std::string& data);
+bool fileExists(const std::string& name);
+bool removeFile(const std::string& name);
+bool renameFile(const std::string& from, const std::string& to);
+
+// Asset folder (pictures, sounds, font).
+void setAssetDir(const std::string& dir);
+const std::string& assetDir();
+std::string assetPath(const std::string& rel);
+
+// ---- HTTP ----------------------------------------------------------------
+struct HttpReply {
+  bool error = true;  // transport failure, timeout, size cap
+  long status = 0;    // HTTP status when a reply came
+  std::string body;
+};
+struct HttpOptions {
+  long timeoutMs = 10000;
+  size_t maxBytes = 1 << 20;
+};
+// Non-blocking GET through curl's multi interface; the completion runs from
+// pollHttp() on the main thread. Not part of any cancellation group.
+void httpGet(const std::string& url, std::function<void(const HttpReply&)> done,
+             HttpOptions opt = {});
+void pollHttp();
+size_t httpPending();
+// Blocks (polling) until no request is pending or ms have passed. Tests only.
+void waitHttp(long ms);
+
+// ---- sound -----------------------------------------------------------------
+void initAudio(bool realDevice);
+// Plays the file once (several may overlap). Channel volume full.
+void playSoundFile(const std::string& assetRelPath);
+// What was asked to play, in order (tests read this; kept in every mode).
+const std::vector<std::string>& playedSounds();
+void clearPlayedSounds();
+
+// ---- vibration ---------------------------------------------------------------
+void vibrateDevice();  // SDL haptic rumble when a device has one
+int vibrationCount();  // how many times asked (tests)
+
+// ---- links -------------------------------------------------------------------
+// Opens http and https addresses only; returns false for anything else.
+bool openLink(const std::string& url);
+const std::vector<std::string>& openedLinks();
+
+// ---- device and build settings ------------------------------------------------
+struct Settings {
+  std::string version = "1.0.0";
+  bool simulator = false;
+  std::string newsUrl = "https://news.brimvale.example/brv_xml.xml";
+  std::string mqttHost = "127.0.0.1";
+  int mqttPort = 1883;
+  std::string publishKey;
+  std::string subscribeKey;
+  std::string secretKey;  // never logged or shown
+  bool showSplash = true;
+};
+Settings& settings();
+// Reads "key = value" lines (unknown keys ignored). False when unreadable.
+bool loadSettingsFile(const std::string& path);
+
+// ---- log -----------------------------------------------------------------------
+void logLine(const std::string& s);  // developer console
+const std::vector<std::string>& logLines();
+void clearLog();
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+// Start-up, the back key, the splash and the main menu.
+#pragma once
+#include <string>
+
+#include "engine/scene.h"
+
+namespace bv {
+
+struct StartOptions {
+  bool simulator = false;
+};
+
+// Loads settings and news, sends the news request, installs the key
+// listener and the application-start handler.
+void startUp();
+void onBackKey();
+void popupFull();
+void menuDs();
+void endTutorial();
+bool resetTutorial(const eng::Touch& t);
+// The tutorial's entry; a stand-in until the tutorial exists.
+void startTutorial();
+void newsListener(int status, bool error, const std::string& body);
+void requestNews();
+
+// Archived options screen (reachable from code only).
+void options();
+void options2();
+void optionsSave();
+
+}  // namespace bv
