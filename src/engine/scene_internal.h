@@ -11,6 +11,8 @@
 #include "app.h"
 #include "scene.h"
 
+struct SDL_Renderer;
+
 namespace eng::detail {
 
 struct TextFieldData {
@@ -52,5 +54,16 @@ bool imageSize(const std::string& path, float* w, float* h);
 void textSize(const std::string& text, float size, float* w, float* h);
 // Called when an object is removed (renderer drops per-object state).
 void onRemoved(uint32_t id);
+
+// Valid UTF-8 copy of s (bad bytes become '?'), cut to at most maxBytes on a
+// character boundary.
+std::string validUtf8(const std::string& s, size_t maxBytes = std::string::npos);
+// Draws the live scene with the renderer: logical coordinates times
+// coordScale, textures rasterised at texScale pixels per logical unit.
+void drawScene(SDL_Renderer* r, float coordScale, float texScale);
+// Drops the textures cached for a renderer (before it is destroyed).
+void releaseRenderer(SDL_Renderer* r);
+// Frees every cached surface, texture and font (shutdown).
+void shutdownRender();
 
 }  // namespace eng::detail

@@ -75,6 +75,7 @@ struct Settings {
   std::string subscribeKey;
   std::string secretKey;  // never logged or shown
   bool showSplash = true;
+  long newsTimeoutMs = 8000;  // the news request gives up after this
 };
 Settings& settings();
 // Reads "key = value" lines (unknown keys ignored). False when unreadable.

@@ -40,6 +40,11 @@ bool isInObject(const eng::Obj& o, float px, float py);
 void displayArrows(float x, float y, float spacing, std::function<void()> redraw, int slot,
                    int max, std::optional<eng::Color> tint = std::nullopt);
 
+// The arrow handler: on a release steps hcc.stats[v-1] (field "v"), else
+// arrows[vv] (field "vv"), else hcc.pos by the arrow's step "n", then calls
+// redraw. Applies no bounds itself. Returns true (handled).
+bool arrow(const eng::Touch& t, const eng::Obj& self, const std::function<void()>& redraw);
+
 // Native single-line field; its text reaches textFields[id] on end/submit.
 eng::Obj displayNewTextField(float cx, float cy, float w, float h, const std::string& text,
                              int id, int layer = 1);

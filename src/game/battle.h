@@ -2,6 +2,7 @@
 // turn end, outcome and the computer player.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -78,6 +79,13 @@ void afterInTurn(int ms, void (*fn)());
 void castOwnSpell(int col, int row, float tx, float ty);
 void castEnemySpell(int col, int row, float tx, float ty);
 void castGroundSpell(int col, int row, float tx, float ty);
+// Rules of single spells, for the casts and their tests.
+// Whole soldiers a transfer moves from src to dst (0: the cast does nothing).
+int transferAmount(const BattleStack& src, const BattleStack& dst);
+// Damage base of a charge (at least 1).
+int chargeBase(int att, int attLevel, int def, int defLevel);
+// m different cells {column, row} for a meteor shower (m at most 33).
+std::vector<std::pair<int, int>> meteorCells(int m);
 bool heroTouch(const eng::Touch& t);
 void heroTouchAlt();
 bool spellTouch(const eng::Touch& t, int spellId);
@@ -89,6 +97,29 @@ void battleOutcome();
 void aiMove();
 void ballTouchAI(int col, int row, eng::Obj area);
 void shadeTouchAI(int col, int row);
+
+// ---- the computer player's planner (pure: reads the battle, changes nothing) -----------
+// One stack as the planner sees it.
+struct AiEntry {
+  CountryId country;
+  int tier = 1, count = 0, col = 0, row = 0;
+  eng::Obj area;
+  bool ranged = false, fast = false;
+  int reach = 1;
+};
+// The plan: indices into own/enemy (-1 none) and the move cell ({0, 0} none).
+struct AiPlan {
+  std::vector<AiEntry> own, enemy;
+  int pick = -1, target = -1;
+  int moveCol = 0, moveRow = 0;
+  bool empty() const { return pick < 0 && target < 0 && (moveCol == 0 || moveRow == 0); }
+};
+// Builds both lists for the side to move and plans one action.
+AiPlan planAiMove(const Battle& b);
+// Index of the pick among own entries (-1 when the list is empty).
+int aiPickIndex(const std::vector<AiEntry>& own);
+// Delay of the computer's fallback end of turn (ms after the plan).
+constexpr int kAiFallbackMs = 2000;
 
 // Tutorial hooks of the battle (no-ops until the tutorial exists).
 bool tutorialActive();

@@ -10,6 +10,7 @@ namespace bv {
 
 void reloadHeroes();
 void reloadMaps();
+// Reads the file "map_" + key; nothing when missing or of the wrong shape.
 std::optional<MapFile> loadMapFile(const std::string& key);
 // The city list of a grid: one record per castle cell, columns then rows.
 std::vector<ScenarioCity> citiesOfGrid(const std::vector<std::vector<MapCell>>& grid);

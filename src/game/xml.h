@@ -18,6 +18,14 @@ struct XmlElement {
   std::map<std::string, std::string> xarg;
   bool empty = false;  // written as a self-closed tag
   std::vector<XmlItem> items;
+
+  // Releases deep trees without recursion (documents may nest very deeply).
+  XmlElement() = default;
+  XmlElement(const XmlElement&) = default;
+  XmlElement(XmlElement&&) = default;
+  XmlElement& operator=(const XmlElement&) = default;
+  XmlElement& operator=(XmlElement&&) = default;
+  ~XmlElement();
 };
 
 struct XmlError : std::runtime_error {

@@ -1,0 +1,403 @@
+// Drawing the scene with SDL: pictures loaded once per path, the game font
+// opened once per pixel size, text blocks rasterised once in white and tinted
+// when drawn, and the textures of each renderer kept until it goes away.
+// Headless frames go through SDL's software renderer onto a surface.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/clock.h"
+#include "engine/scene_internal.h"
+#include "engine/services.h"
+
+namespace eng::detail {
+
+namespace {
+constexpr int kMaxTextPixels = 4096;  // widest / tallest rasterised text block
+constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+
+// ---- pictures ------------------------------------------------------------------
+std::unordered_map<std::string, SDL_Surface*> gSurfaces;  // by full path; null = missing
+
+SDL_Surface* surfaceFor(const std::string& rel) {
+  std::string full = assetPath(rel);
+  auto it = gSurfaces.find(full);
+  if (it != gSurfaces.end()) return it->second;
+  SDL_Surface* s = IMG_Load(full.c_str());
+  if (s) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (conv) {
+      SDL_FreeSurface(s);
+      s = conv;
+    }
+  } else {
+    logLine("image not found: " + rel);
+  }
+  gSurfaces.emplace(full, s);
+  return s;
+}
+
+// ---- the font ------------------------------------------------------------------
+std::map<int, TTF_Font*> gFonts;  // by pixel size
+std::string gFontDir;             // asset folder the fonts were opened from
+std::string gFontPath;
+bool gFontMissing = false;
+std::unordered_map<std::string, std::pair<float, float>> gMeasured;
+
+void closeFonts() {
+  for (auto& [px, f] : gFonts)
+    if (f) TTF_CloseFont(f);
+  gFonts.clear();
+  gMeasured.clear();
+  gFontPath.clear();
+  gFontMissing = false;
+}
+
+TTF_Font* fontAt(int px) {
+  px = std::clamp(px, 1, 512);
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  if (gFontDir != assetDir()) {
+    closeFonts();
+    gFontDir = assetDir();
+  }
+  auto it = gFonts.find(px);
+  if (it != gFonts.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (gFontPath.empty() && !gFontMissing) {
+    for (std::string p : {assetPath("fonts/Zurevava.ttf"), std::string(kFallbackFont)}) {
+      if ((f = TTF_OpenFont(p.c_str(), px))) {
+        gFontPath = p;
+        break;
+      }
+    }
+    if (!f) {
+      gFontMissing = true;
+      logLine("font not found; texts are measured roughly and not drawn");
+    }
+  } else if (!gFontPath.empty()) {
+    f = TTF_OpenFont(gFontPath.c_str(), px);
+  }
+  gFonts[px] = f;
+  return f;
+}
+
+std::vector<std::string> splitLines(const std::string& s) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = s.find('\n', start);
+    lines.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+// Size in pixels of a block at the font's pixel size.
+void blockPixels(TTF_Font* f, const std::vector<std::string>& lines, int* w, int* h) {
+  *w = 0;
+  for (const auto& l : lines) {
+    int lw = 0, lh = 0;
+    if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &lw, &lh) == 0) *w = std::max(*w, lw);
+  }
+  *h = TTF_FontHeight(f) + int(lines.size() - 1) * TTF_FontLineSkip(f);
+}
+
+// ---- per-renderer textures -------------------------------------------------------
+struct TextTex {
+  SDL_Texture* tex = nullptr;
+};
+struct RendererCache {
+  std::unordered_map<std::string, SDL_Texture*> images;
+  std::unordered_map<std::string, TextTex> texts;
+  SDL_Texture* white = nullptr;  // 1 x 1, for rotated rectangles
+};
+std::map<SDL_Renderer*, RendererCache> gCaches;
+
+void dropTexts(RendererCache& c) {
+  for (auto& [k, t] : c.texts)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  c.texts.clear();
+}
+
+SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel) {
+  auto it = c.images.find(rel);
+  if (it != c.images.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = surfaceFor(rel)) {
+    t = SDL_CreateTextureFromSurface(r, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  c.images.emplace(rel, t);
+  return t;
+}
+
+SDL_Texture* whiteTex(SDL_Renderer* r, RendererCache& c) {
+  if (!c.white) {
+    c.white = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    Uint32 px = 0xFFFFFFFF;
+    if (c.white) {
+      SDL_UpdateTexture(c.white, nullptr, &px, 4);
+      SDL_SetTextureBlendMode(c.white, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return c.white;
+}
+
+// The block rasterised in white at px pixels per line height unit.
+SDL_Surface* rasterise(const std::string& text, int px, Align align) {
+  TTF_Font* f = fontAt(px);
+  if (!f) return nullptr;
+  std::vector<std::string> lines = splitLines(validUtf8(text));
+  int skip = TTF_FontLineSkip(f);
+  size_t maxLines = std::max(1, (kMaxTextPixels - TTF_FontHeight(f)) / std::max(1, skip) + 1);
+  if (lines.size() > maxLines) lines.resize(maxLines);
+  for (auto& l : lines) {
+    int extent = 0, count = 0;
+    if (l.empty() || TTF_MeasureUTF8(f, l.c_str(), kMaxTextPixels, &extent, &count) != 0) continue;
+    // count is in characters: cut the line after that many of them.
+    size_t i = 0;
+    for (int n = 0; i < l.size() && n < count; ++n) {
+      ++i;
+      while (i < l.size() && (static_cast<unsigned char>(l[i]) & 0xC0) == 0x80) ++i;
+    }
+    l.resize(i);
+  }
+  int w = 0, h = 0;
+  blockPixels(f, lines, &w, &h);
+  if (w <= 0 || h <= 0) return nullptr;
+  w = std::min(w, kMaxTextPixels);
+  h = std::min(h, kMaxTextPixels);
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    if (!line) continue;
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // lines never overlap: copy as is
+    SDL_Rect at{align == Align::Center ? (w - line->w) / 2 : 0, int(i) * skip, line->w, line->h};
+    SDL_BlitSurface(line, nullptr, block, &at);
+    SDL_FreeSurface(line);
+  }
+  return block;
+}
+
+SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text, int px, Align align) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(px);
+  key += align == Align::Center ? 'c' : 'l';
+  auto it = c.texts.find(key);
+  if (it != c.texts.end()) return it->second.tex;
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = rasterise(text, px, align)) {
+    t = SDL_CreateTextureFromSurface(r, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+  }
+  c.texts[key] = TextTex{t};
+  return t;
+}
+
+Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d, Color tint,
+          Uint8 a) {
+  SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
+  SDL_SetTextureAlphaMod(t, a);
+  int flip = (d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (d.rotation == 0 && flip == 0)
+    SDL_RenderCopyF(r, t, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(r, t, nullptr, &dst, d.rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+void fillRect(SDL_Renderer* r, const SDL_FRect& box, Color c, Uint8 a) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), a);
+  SDL_RenderFillRectF(r, &box);
+}
+
+int textPixels(float size, float texScale) {
+  return std::clamp(int(std::lround(size * texScale)), 1, 256);
+}
+
+// A white box with cut corners, the text in dark ink (its end kept in view)
+// and a caret while the field is edited.
+void drawField(SDL_Renderer* r, RendererCache& c, const ObjectData& d, const SDL_FRect& box,
+               float cs, float ts, Uint8 a) {
+  float cut = std::min({2 * cs, box.w / 4, box.h / 4});
+  fillRect(r, SDL_FRect{box.x, box.y + cut, box.w, box.h - 2 * cut}, Color{1, 1, 1}, a);
+  fillRect(r, SDL_FRect{box.x + cut, box.y, box.w - 2 * cut, cut}, Color{1, 1, 1}, a);
+  fillRect(r, SDL_FRect{box.x + cut, box.y + box.h - cut, box.w - 2 * cut, cut}, Color{1, 1, 1}, a);
+  const std::string& content = d.field ? d.field->content : d.text;
+  float size = d.field ? d.field->fontSize : d.textSize;
+  float tw = 0, th = 0;
+  textSize(content, size, &tw, &th);
+  float pad = 4 * cs, inner = box.w - 2 * pad;
+  float tx = box.x + pad - std::max(0.0f, tw * cs + 2 * cs - inner);
+  float ty = box.y + (box.h - th * cs) / 2;
+  SDL_Rect clip{int(box.x), int(box.y), int(std::ceil(box.w)), int(std::ceil(box.h))};
+  SDL_RenderSetClipRect(r, &clip);
+  Color ink{0.12f, 0.12f, 0.15f};
+  if (SDL_Texture* t = content.empty() ? nullptr : textTex(r, c, content, textPixels(size, ts), Align::Left)) {
+    SDL_SetTextureColorMod(t, byte(ink.r), byte(ink.g), byte(ink.b));
+    SDL_SetTextureAlphaMod(t, a);
+    SDL_FRect dst{tx, ty, tw * cs, th * cs};
+    SDL_RenderCopyF(r, t, nullptr, &dst);
+  }
+  if (editingField().id() == d.id && (nowMs() / 500) % 2 == 0) {
+    float ch = std::max(th, size) * cs;
+    fillRect(r, SDL_FRect{tx + tw * cs + cs, box.y + (box.h - ch) / 2, std::max(1.0f, cs), ch}, ink, a);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+// The headless frame: a surface and a software renderer drawing on it, kept
+// between frames so textures stay cached.
+struct SoftTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  int scale = 0;
+};
+SoftTarget gSoft;
+
+void dropSoft() {
+  if (gSoft.renderer) {
+    releaseRenderer(gSoft.renderer);
+    SDL_DestroyRenderer(gSoft.renderer);
+  }
+  if (gSoft.surface) SDL_FreeSurface(gSoft.surface);
+  gSoft = SoftTarget{};
+}
+
+}  // namespace
+
+bool imageSize(const std::string& path, float* w, float* h) {
+  SDL_Surface* s = surfaceFor(path);
+  *w = s ? float(s->w) : 0;
+  *h = s ? float(s->h) : 0;
+  return s != nullptr;
+}
+
+void textSize(const std::string& text, float size, float* w, float* h) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(size);
+  if (auto it = gMeasured.find(key); it != gMeasured.end() && gFontDir == assetDir()) {
+    *w = it->second.first;
+    *h = it->second.second;
+    return;
+  }
+  // Measured at twice the size for finer metrics.
+  int px = std::clamp(int(std::lround(size * 2)), 1, 512);
+  TTF_Font* f = fontAt(px);
+  std::vector<std::string> lines = splitLines(validUtf8(text));
+  if (f) {
+    int pw = 0, ph = 0;
+    blockPixels(f, lines, &pw, &ph);
+    *w = pw * size / px;
+    *h = ph * size / px;
+  } else {
+    size_t longest = 0;
+    for (const auto& l : lines) longest = std::max(longest, l.size());
+    *w = 0.55f * size * float(longest);
+    *h = 1.2f * size * float(lines.size());
+  }
+  if (gMeasured.size() > 20000) gMeasured.clear();
+  gMeasured[key] = {*w, *h};
+}
+
+void onRemoved(uint32_t) {}
+
+void drawScene(SDL_Renderer* r, float cs, float ts) {
+  RendererCache& c = gCaches[r];
+  if (c.texts.size() > 2000) dropTexts(c);
+  for (const ObjectData* d : ordered()) {
+    if (d->removed || !(d->alpha > 0)) continue;
+    Uint8 a = byte(d->alpha);
+    float w = d->natW * std::fabs(d->xScale) * cs, h = d->natH * std::fabs(d->yScale) * cs;
+    if (a == 0 || !(w > 0) || !(h > 0)) continue;
+    SDL_FRect dst{d->x * cs - w / 2, d->y * cs - h / 2, w, h};
+    switch (d->kind) {
+      case Kind::Image:
+        if (SDL_Texture* t = imageTex(r, c, d->path)) copy(r, t, dst, *d, d->fill, a);
+        break;
+      case Kind::Rect:
+        if (d->rotation == 0)
+          fillRect(r, dst, d->fill, a);
+        else if (SDL_Texture* t = whiteTex(r, c))
+          copy(r, t, dst, *d, d->fill, a);
+        break;
+      case Kind::Text:
+        if (SDL_Texture* t = textTex(r, c, d->text, textPixels(d->textSize, ts), d->align))
+          copy(r, t, dst, *d, d->fill, a);
+        break;
+      case Kind::TextField:
+        drawField(r, c, *d, dst, cs, ts, a);
+        break;
+    }
+  }
+}
+
+void releaseRenderer(SDL_Renderer* r) {
+  auto it = gCaches.find(r);
+  if (it == gCaches.end()) return;
+  for (auto& [k, t] : it->second.images)
+    if (t) SDL_DestroyTexture(t);
+  dropTexts(it->second);
+  if (it->second.white) SDL_DestroyTexture(it->second.white);
+  gCaches.erase(it);
+}
+
+void shutdownRender() {
+  dropSoft();
+  while (!gCaches.empty()) releaseRenderer(gCaches.begin()->first);
+  for (auto& [p, s] : gSurfaces)
+    if (s) SDL_FreeSurface(s);
+  gSurfaces.clear();
+  closeFonts();
+  gFontDir.clear();
+}
+
+}  // namespace eng::detail
+
+namespace eng {
+
+bool renderFrame(const std::string& pngPath, int scale) {
+  using detail::gSoft;
+  using detail::dropSoft;
+  scale = std::clamp(scale, 1, 8);
+  if (gSoft.scale != scale) {
+    dropSoft();
+    gSoft.surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalW * scale, kLogicalH * scale, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888);
+    if (gSoft.surface) gSoft.renderer = SDL_CreateSoftwareRenderer(gSoft.surface);
+    if (!gSoft.renderer) {
+      logLine(std::string("cannot draw a frame: ") + SDL_GetError());
+      dropSoft();
+      return false;
+    }
+    gSoft.scale = scale;
+  }
+  SDL_Renderer* r = gSoft.renderer;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  detail::drawScene(r, float(scale), float(scale));
+  SDL_RenderFlush(r);
+  if (pngPath.empty()) return true;
+  if (IMG_SavePNG(gSoft.surface, pngPath.c_str()) != 0) {
+    logLine("cannot write the frame picture: " + pngPath);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

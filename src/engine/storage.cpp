@@ -1,0 +1,128 @@
+// Files in the documents folder: plain names only, atomic replacement.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/services.h"
+
+namespace eng {
+
+namespace {
+constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+std::string gDocDir = ".";
+std::atomic<unsigned> gTempCounter{0};
+
+std::string pathOf(const std::string& name) { return gDocDir + "/" + name; }
+
+bool writeAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+void setDocumentsDir(const std::string& dir) {
+  gDocDir = dir.empty() ? std::string(".") : dir;
+  std::error_code ec;
+  std::filesystem::create_directories(gDocDir, ec);
+  if (ec) logLine("cannot create documents folder " + gDocDir + ": " + ec.message());
+}
+
+const std::string& documentsDir() { return gDocDir; }
+
+bool validStoredName(const std::string& name) {
+  if (name.empty()) return false;
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
+  if (name.find("..") != std::string::npos) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+std::optional<std::string> readFile(const std::string& name) {
+  if (!validStoredName(name)) return std::nullopt;
+  int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+    if (out.size() > static_cast<size_t>(kMaxFileBytes)) {  // grew while reading
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return out;
+}
+
+bool writeFile(const std::string& name, const std::string& data) {
+  if (!validStoredName(name)) return false;
+  const std::string target = pathOf(name);
+  const std::string temp = target + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(gTempCounter.fetch_add(1));
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logLine("cannot write " + name + ": " + std::strerror(errno));
+    return false;
+  }
+  int err = 0;
+  if (!writeAll(fd, data) || ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err) {
+    logLine("cannot write " + name + ": " + std::strerror(err));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; failure here does not undo the write.
+  int dfd = ::open(gDocDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool fileExists(const std::string& name) {
+  if (!validStoredName(name)) return false;
+  struct stat st{};
+  return ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool removeFile(const std::string& name) {
+  if (!validStoredName(name)) return false;
+  return ::unlink(pathOf(name).c_str()) == 0;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+  if (!validStoredName(from) || !validStoredName(to)) return false;
+  return ::rename(pathOf(from).c_str(), pathOf(to).c_str()) == 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+// The game's entry: reads the command line and the build settings, opens the
+// window and hands over to the start-up.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/app.h"
+#include "engine/services.h"
+#include "game/menu.h"
+#include "game/state.h"
+
+namespace {
+
+struct CommandLine {
+  std::optional<std::string> dataDir, newsUrl, settingsFile;
+  bool simulator = false;
+  bool version = false;
+  int windowW = 960, windowH = 640;
+  bool ok = true;
+  std::string error;
+};
+
+bool parseWindow(const std::string& s, int* w, int* h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    int ww = std::stoi(s.substr(0, x), &used);
+    if (used != x) return false;
+    int hh = std::stoi(s.substr(x + 1), &used);
+    if (used != s.size() - x - 1) return false;
+    if (ww < 160 || hh < 100 || ww > 16384 || hh > 16384) return false;
+    *w = ww;
+    *h = hh;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+CommandLine parse(int argc, char** argv) {
+  CommandLine cl;
+  for (int i = 1; i < argc && cl.ok; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::optional<std::string>& into) {
+      if (i + 1 >= argc) {
+        cl.ok = false;
+        cl.error = a + " needs a value";
+        return;
+      }
+      into = argv[++i];
+    };
+    if (a == "--data-dir") {
+      value(cl.dataDir);
+    } else if (a == "--news-url") {
+      value(cl.newsUrl);
+    } else if (a == "--settings") {
+      value(cl.settingsFile);
+    } else if (a == "--simulator") {
+      cl.simulator = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--window") {
+      std::optional<std::string> v;
+      value(v);
+      if (v && !parseWindow(*v, &cl.windowW, &cl.windowH)) {
+        cl.ok = false;
+        cl.error = "--window wants WxH, for example 960x640";
+      }
+    } else {
+      cl.ok = false;
+      cl.error = "unknown option " + a;
+    }
+  }
+  return cl;
+}
+
+std::string exeDir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : "./";
+  SDL_free(base);
+  return dir;
+}
+
+// The player's documents folder; created when missing. When it cannot be
+// used the game still runs: saving then fails quietly and defaults apply.
+std::string documentsDir(const std::optional<std::string>& chosen) {
+  std::string dir;
+  if (chosen) {
+    dir = *chosen;
+  } else if (char* pref = SDL_GetPrefPath("Brimvale", "Brimvale")) {
+    dir = pref;
+    SDL_free(pref);
+  } else {
+    dir = ".";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir, ec))
+    eng::logLine("documents folder not usable, settings will not be kept: " + dir);
+  return dir;
+}
+
+std::string assetDir(const std::string& exe) {
+  if (const char* env = std::getenv("BRV_ASSETS")) return env;
+  std::error_code ec;
+  if (std::filesystem::is_directory(exe + "assets", ec)) return exe + "assets";
+  return BRV_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl = parse(argc, argv);
+  if (!cl.ok) {
+    std::fprintf(stderr,
+                 "brimvale: %s\nusage: brimvale [--data-dir DIR] [--simulator] [--news-url URL]"
+                 " [--window WxH] [--settings FILE] [--version]\n",
+                 cl.error.c_str());
+    return 2;
+  }
+  std::string exe = exeDir();
+  std::string settingsFile = cl.settingsFile.value_or(exe + "brimvale.cfg");
+  std::error_code ec;
+  if (cl.settingsFile || std::filesystem::exists(settingsFile, ec)) {
+    if (!eng::loadSettingsFile(settingsFile))
+      std::fprintf(stderr, "brimvale: settings file %s not readable, using defaults\n",
+                   settingsFile.c_str());
+  }
+  if (cl.version) {
+    std::printf("Brimvale %s\n", eng::settings().version.c_str());
+    return 0;
+  }
+  if (cl.simulator) eng::settings().simulator = true;
+  if (cl.newsUrl) eng::settings().newsUrl = *cl.newsUrl;
+
+  eng::AppConfig app;
+  app.windowW = cl.windowW;
+  app.windowH = cl.windowH;
+  if (!eng::initApp(app)) {
+    std::fprintf(stderr, "brimvale: cannot open the window\n");
+    return 1;
+  }
+  eng::setDocumentsDir(documentsDir(cl.dataDir));
+  eng::setAssetDir(assetDir(exe));
+  bv::resetGameState();
+  bv::startUp();
+  eng::runMainLoop();
+  eng::shutdownApp();
+  return 0;
+}

@@ -1,0 +1,86 @@
+// Headless frames through the software renderer.
+#include <SDL_image.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace {
+using enginetest::EngineTest;
+using RenderTest = EngineTest;
+
+// The written picture, read back as ARGB pixels.
+SDL_Surface* loadFrame(const std::string& png) {
+  SDL_Surface* raw = IMG_Load(png.c_str());
+  if (!raw) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return s;
+}
+
+Uint32 pixelAt(SDL_Surface* s, int x, int y) {
+  return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
+}
+
+TEST_F(RenderTest, FrameShowsPicturesRectsAndTextWhereTheyAre) {
+  std::string png = enginetest::assetFolder() + "/frame.png";
+  eng::newRect(100, 60, 100, 100).setFill(0, 1, 0);
+  eng::newImage("img/block.png", 300, 100).setScale(2, 2);  // 280..320 x 90..110
+  eng::newImage("img/block.png", 300, 200).setXScale(-2);   // mirrored: blue on the left
+  eng::newText("Brimvale", 240, 280, 24).setFill(1, 1, 0);
+  eng::newRect(40, 40, 420, 100).setAlpha(0);  // invisible
+  eng::Obj gone = eng::newRect(40, 40, 420, 200);
+  gone.remove();
+  ASSERT_TRUE(eng::renderFrame(png, 2));
+
+  SDL_Surface* s = loadFrame(png);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 960);
+  EXPECT_EQ(s->h, 640);
+  struct Case {
+    int x, y;  // logical
+    Uint32 rgb;
+  } cases[] = {
+      {100, 100, 0x00FF00}, {285, 100, 0xFF0000}, {315, 100, 0x0000FF},
+      {285, 200, 0x0000FF}, {315, 200, 0xFF0000}, {420, 100, 0x000000},
+      {420, 200, 0x000000}, {10, 10, 0x000000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pixelAt(s, c.x * 2, c.y * 2), c.rgb) << c.x << "," << c.y;
+  int textPixels = 0;
+  for (int y = 260; y < 300; ++y)
+    for (int x = 160; x < 320; ++x) textPixels += pixelAt(s, x * 2, y * 2) != 0;
+  EXPECT_GT(textPixels, 50);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, FieldAndRotatedShapesDraw) {
+  eng::Obj f = eng::newTextField(240, 160, 200, 30, "Hero", nullptr);
+  eng::beginEditing(f);
+  eng::newRect(40, 10, 60, 60).setRotation(45);
+  eng::newText("tilted", 400, 60, 16).setRotation(-30).setXScale(-1);
+  ASSERT_TRUE(eng::renderFrame(enginetest::assetFolder() + "/field.png"));
+  SDL_Surface* s = loadFrame(enginetest::assetFolder() + "/field.png");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pixelAt(s, 330, 160), 0xFFFFFFu) << "the field's box is white";
+  EXPECT_NE(pixelAt(s, 60, 60), 0u);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(RenderTest, CachedFramesAreFast) {
+  eng::newRect(480, 320, 240, 160).setFill(0.2f, 0.3f, 0.4f);
+  for (int i = 0; i < 40; ++i) {
+    if (i % 2)
+      eng::newImage("img/block.png", 20 + i * 10, 100).setScale(3, 3);
+    else
+      eng::newText("Button " + std::to_string(i), 20 + i * 10, 200, 14);
+  }
+  ASSERT_TRUE(eng::renderFrame());  // warm-up fills the caches
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 50; ++i) eng::renderFrame();
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 50;
+  // Loose bound (debug and sanitiser builds); the benchmark holds the real one.
+  EXPECT_LT(ms, 20.0);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The list of every file the generator writes, filled by the register*
+// functions of each drawing module and run in parallel by main.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+namespace art {
+
+struct Job {
+  std::string path;               // relative to the output folder
+  std::function<bool(const std::string& fullPath)> run;
+};
+
+std::vector<Job>& jobs();
+void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
+void jpg(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
+// Mono samples in -1..1 at 22050 Hz, written as 16-bit PCM.
+void wav(const std::string& path, std::function<std::vector<float>()> synth);
+bool writeWav(const std::string& fullPath, const std::vector<float>& s, int rate = 22050);
+
+// Drawing modules: each adds its files to jobs().
+void registerUnits();
+void registerKit();
+void registerScenes();
+void registerCities();
+void registerHeroes();
+void registerSpells();
+void registerItems();
+void registerMap();
+void registerTutorial();
+void registerSounds();
+
+}  // namespace art

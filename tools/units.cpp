@@ -1,0 +1,230 @@
+// Unit pictures of every country (tiers 1-5, fallen), hero-only bodies and
+// the projectiles of ranged tiers.
+#include <cmath>
+#include <map>
+
+#include "ball.h"
+#include "flags.h"
+#include "gear.h"
+#include "jobs.h"
+#include "shapes.h"
+#include "units.h"
+
+namespace art {
+
+namespace {
+enum class Big { Rider, Tank, Cannon, Chariot, Warrior };
+enum class Melee { Spear, Sword, Sabre };
+enum class Ranged { Bow, Musket };
+
+struct Style {
+  Hat h2, h3, h4;
+  Melee melee;
+  Ranged ranged;
+  Big big;
+  Hat h5;
+  uint32_t tint, metal, coat;
+};
+
+const Style& style(const std::string& id) {
+  static const std::map<std::string, Style> m = {
+      {"polandball", {Hat::Konfed, Hat::Kettle, Hat::Kettle, Melee::Sabre, Ranged::Musket, Big::Rider, Hat::Winged, 0xdc143c, 0xc0c6d0, 0x7a4a2a}},
+      {"greeceball", {Hat::Corinthian, Hat::Corinthian, Hat::Corinthian, Melee::Spear, Ranged::Bow, Big::Warrior, Hat::Corinthian, 0x0d5eaf, 0xd9a441, 0}},
+      {"byzantineball", {Hat::Conical, Hat::Conical, Hat::Conical, Melee::Sword, Ranged::Bow, Big::Rider, Hat::Conical, 0x6a1b9a, 0xc9b060, 0x5a4a4a}},
+      {"serbiaball", {Hat::FieldCap, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0x6b7a4a, 0xc0c6d0, 0xf0ece4}},
+      {"russiaball", {Hat::Ushanka, Hat::Conical, Hat::Ushanka, Melee::Spear, Ranged::Musket, Big::Tank, Hat::None, 0x4a6a3a, 0x9aa0a8, 0x556b3a}},
+      {"britainball", {Hat::Bearskin, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0xc8102e, 0xc0c6d0, 0x2a2a2a}},
+      {"italyball", {Hat::Feathered, Hat::Galea, Hat::Galea, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0x009246, 0xc0c6d0, 0xffffff}},
+      {"franceball", {Hat::Bicorne, Hat::Shako, Hat::Shako, Melee::Sword, Ranged::Musket, Big::Rider, Hat::GreatHelm, 0xef4135, 0xd0d4dc, 0x8a5a32}},
+      {"spainball", {Hat::Morion, Hat::Morion, Hat::Morion, Melee::Spear, Ranged::Musket, Big::Rider, Hat::Morion, 0xf1bf00, 0xc0c6d0, 0x3a2a22}},
+      {"gambiaball", {Hat::Kufi, Hat::Kufi, Hat::Kufi, Melee::Spear, Ranged::Bow, Big::Warrior, Hat::Kufi, 0x3a7728, 0xb08050, 0}},
+      {"assyriaball", {Hat::Conical, Hat::Conical, Hat::Conical, Melee::Spear, Ranged::Bow, Big::Chariot, Hat::Conical, 0x1f4fa8, 0xd9a441, 0xf0ece4}},
+      {"usaball", {Hat::Tricorne, Hat::Tricorne, Hat::Shako, Melee::Sword, Ranged::Musket, Big::Cannon, Hat::None, 0x3c3b6e, 0xc0c6d0, 0}},
+      {"ottomanball", {Hat::Fez, Hat::Turban, Hat::Turban, Melee::Sabre, Ranged::Musket, Big::Cannon, Hat::None, 0x1f8a3a, 0xd9a441, 0}},
+      {"germanball", {Hat::Pickelhaube, Hat::Pickelhaube, Hat::Stahlhelm, Melee::Sword, Ranged::Musket, Big::Tank, Hat::None, 0x5f6b52, 0x9aa0a8, 0x6b7058}},
+      {"japanball", {Hat::Jingasa, Hat::Kabuto, Hat::Kabuto, Melee::Sabre, Ranged::Bow, Big::Warrior, Hat::Kabuto, 0xbc002d, 0x3a3a4a, 0}},
+  };
+  static const Style fallback{Hat::Kettle, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Rider, Hat::Kettle, 0x888888, 0xc0c6d0, 0x7a4a2a};
+  auto it = m.find(id);
+  return it == m.end() ? fallback : it->second;
+}
+
+// Ball placement inside a 32 x 32 unit picture.
+constexpr float kCx = 15, kCy = 19.5f, kR = 10.8f;
+
+void tier(Canvas& c, const std::string& id, int t) {
+  const Style& s = style(id);
+  Col tint = hex(s.tint), metalC = hex(s.metal);
+  if (t == 4 && s.ranged == Ranged::Bow) drawBow(c, kCx + 12, kCy + 1, 22);
+  if (t == 3 && s.melee == Melee::Spear) drawSpear(c, kCx + 13, 1, 30);
+  drawBall(c, id, kCx, kCy, kR);
+  if (t >= 4) drawArmour(c, kCx, kCy, kR, metalC);
+  Hat h = t == 2 ? s.h2 : t == 3 ? s.h3 : s.h4;
+  if (t >= 2) drawHat(c, h, kCx, kCy, kR, tint);
+  if (t == 3 && s.melee != Melee::Spear) drawSword(c, kCx + 11, kCy + 6, -1.0f, 15, s.melee == Melee::Sabre);
+  if (t == 3 && s.melee == Melee::Spear) c.fill(circle(kCx + 12, kCy + 5, 2), shade(mainColour(id), 1.1f)),
+                                        inked(c, circle(kCx + 12.5f, kCy + 5, 1.8f), hex(0xf0c8a0), 0.8f);
+  if (t == 4 && s.ranged == Ranged::Musket) drawMusket(c, kCx - 2, kCy + 8, kCx + 17, kCy - 2);
+  if (t == 4 && s.ranged == Ranged::Bow) {
+    inked(c, rrect(kCx - 12, kCy - 2, 2.2f, 6, 1), hex(0x8a5a2a), 0.8f);  // quiver behind
+    c.fill(seg(kCx - 12, kCy - 8, kCx - 13, kCy - 11, 0.5f), hex(0xeeeeee));
+  }
+}
+}  // namespace
+
+void drawUnit(Canvas& c, const std::string& id, int t) {
+  if (t == 1) {
+    drawBall(c, id, 16, 17.5f, 12.5f);
+  } else if (t < 5) {
+    tier(c, id, t);
+  } else {
+    drawBig(c, id);
+  }
+}
+
+void drawBig(Canvas& c, const std::string& id) {
+  const Style& s = style(id);
+  Col tint = hex(s.tint), metalC = hex(s.metal);
+  // picture is 44 x 44, lower edge on the cell like a 32-high unit
+  switch (s.big) {
+    case Big::Rider: {
+      bool hussar = id == "polandball";
+      bool barded = id == "byzantineball" || id == "britainball" || id == "serbiaball" || id == "italyball";
+      if (hussar) drawWings(c, 14, 20, 1.0f, hex(0xf4f4f4));
+      drawHorse(c, 20, 24, 0.82f, hex(s.coat), shade(hex(s.coat), 0.5f), barded, shade(mainColour(id), 1.05f));
+      drawBall(c, id, 17, 17, 10.5f, {false});
+      drawArmour(c, 17, 17, 10.5f, metalC);
+      drawHat(c, s.h5, 17, 17, 10.5f, hussar ? hex(0xdc143c) : tint);
+      // couched lance
+      inked(c, seg(6, 26, 43, 19, 0.9f), hex(0xa87a4a), 0.8f);
+      inked(c, poly({{44, 18.8f}, {38, 18.5f}, {38.8f, 22}}), hex(0xd0d4dc), 0.7f);
+      if (hussar) c.fill(poly({{31, 21}, {37, 19.5f}, {35, 23.5f}}), hex(0xdc143c));
+      break;
+    }
+    case Big::Warrior: {
+      float cx = 20, cy = 25, r = 15;
+      if (id == "japanball") drawSword(c, cx + 12, cy + 4, -1.2f, 20, true);
+      else drawSpear(c, cx + 17, 1, 43);
+      drawBall(c, id, cx, cy, r);
+      drawArmour(c, cx, cy, r, metalC);
+      drawHat(c, s.h5, cx, cy, r, tint);
+      if (id == "greeceball") drawRoundShield(c, cx - 10, cy + 5, 9, hex(0xd9a441), hex(0x8a5a22)),
+                              c.fill(poly({{cx - 14, cy + 9}, {cx - 10, cy - 1}, {cx - 6, cy + 9}}), hex(0x0d5eaf));
+      if (id == "gambiaball") {
+        inked(c, ellipse(cx - 10, cy + 4, 6, 10), hex(0xa0602a));
+        c.fill(ellipse(cx - 10, cy + 4, 3.5f, 7.5f), hex(0xe0b070));
+        c.fill(seg(cx - 10, cy - 4, cx - 10, cy + 12, 0.7f), hex(0x3a7728));
+      }
+      if (id == "japanball") inked(c, circle(cx + 13, cy + 5, 2.4f), hex(0xf0c8a0), 0.8f);
+      else inked(c, circle(cx + 16, cy + 7, 2.4f), hex(0xf0c8a0), 0.8f);
+      break;
+    }
+    case Big::Tank: {
+      Col body = hex(s.coat);
+      drawShadow(c, 22, 40, 20);
+      inked(c, rrect(22, 34, 19, 5.5f, 5.5f), hex(0x3a3a3a));
+      for (int i = 0; i < 6; ++i) inked(c, circle(7 + i * 6, 34.5f, 2.6f), hex(0x777777), 0.8f);
+      inked(c, poly({{3, 29}, {41, 29}, {38, 23}, {6, 23}}), linear(0, 22, shade(body, 1.2f), 0, 30, shade(body, 0.8f)));
+      inked(c, rect(28, 15.5f, 43, 18.5f), shade(body, 0.9f));
+      // the turret is the ball itself, with a hatch on top
+      drawBall(c, id, 20, 15, 9, {false});
+      inked(c, rrect(18, 5.5f, 4, 1.5f, 1), shade(body, 0.8f), 0.8f);
+      c.fill(star(12, 26, 2.2f, 0.9f, 5), id == "russiaball" ? hex(0xd52b1e) : hex(0xffffff));
+      break;
+    }
+    case Big::Cannon: {
+      drawShadow(c, 22, 41, 19);
+      c.save();
+      c.translate(20, 26);
+      c.rotate(-0.3f);
+      inked(c, poly({{-6, -4.5f}, {20, -3}, {20, 3}, {-6, 4.5f}}), linear(0, -4, hex(0x6a6e78), 0, 4, hex(0x2a2c32)));
+      inked(c, rrect(20, 0, 1.5f, 4, 0.8f), hex(0x3a3c44));
+      inked(c, circle(-7, 0, 4.5f), hex(0x3a3c44));
+      c.restore();
+      inked(c, poly({{8, 30}, {26, 30}, {20, 36}, {12, 36}}), hex(0x8a5a2a));
+      inked(c, circle(18, 34, 6.5f), hex(0x9a6a3a));
+      c.fill(circle(18, 34, 4.5f), hex(0x6a4a2a));
+      for (int i = 0; i < 6; ++i) {
+        float a = i * float(M_PI) / 3;
+        c.fill(seg(18, 34, 18 + 4.5f * std::cos(a), 34 + 4.5f * std::sin(a), 0.6f), hex(0xb08050));
+      }
+      c.fill(circle(18, 34, 1.5f), hex(0x3a3c44));
+      // the gunner ball beside it, with a lit fuse stick
+      drawBall(c, id, 9, 30, 8.5f, {false});
+      drawHat(c, id == "usaball" ? Hat::Tricorne : Hat::Fez, 9, 30, 8.5f, tint);
+      break;
+    }
+    case Big::Chariot: {
+      drawShadow(c, 22, 41, 20);
+      drawHorse(c, 26, 23, 0.62f, hex(0xf0ece4), hex(0x8a6a4a), false);
+      inked(c, seg(4, 33, 24, 27, 0.8f), hex(0x8a5a2a));
+      inked(c, poly({{1, 22}, {17, 22}, {17, 33}, {3, 33}}), linear(0, 22, hex(0xe0b050), 0, 33, hex(0xb07a2a)));
+      drawBall(c, id, 9, 16, 8, {false});
+      drawHat(c, Hat::Conical, 9, 16, 8, tint);
+      inked(c, poly({{1, 22}, {17, 22}, {17, 33}, {3, 33}}), linear(0, 22, hex(0xe0b050), 0, 33, hex(0xb07a2a)));
+      c.fill(seg(3, 27, 16, 27, 0.6f), hex(0x1f4fa8));
+      inked(c, circle(9, 35, 6), hex(0x8a5a2a));
+      c.fill(circle(9, 35, 4.2f), hex(0xd9a441));
+      for (int i = 0; i < 4; ++i) {
+        float a = i * float(M_PI) / 4;
+        c.fill(seg(9 - 4 * std::cos(a), 35 - 4 * std::sin(a), 9 + 4 * std::cos(a), 35 + 4 * std::sin(a), 0.6f), hex(0x8a5a2a));
+      }
+      drawBow(c, 17, 14, 12);
+      break;
+    }
+  }
+}
+
+void drawProjectile(Canvas& c, const std::string& id, int t) {
+  // 24 x 8 picture pointing right.
+  const Style& s = style(id);
+  if (t == 5) {
+    c.fill(rect(0, 3, 12, 5), withA(hex(0xffffff), 0.4f), 2);
+    inked(c, circle(16, 4, 3.3f), radial(15, 3, 4, hex(0x6a6e78), hex(0x1a1c22)), 0.8f);
+  } else if (s.ranged == Ranged::Musket) {
+    c.fill(seg(2, 4, 17, 4, 1.4f), linear(2, 4, withA(hex(0xfff0a0), 0), 17, 4, withA(hex(0xfff0a0), 0.9f)), 1.5f);
+    inked(c, circle(19, 4, 1.8f), hex(0x4a4a52), 0.8f);
+  } else {
+    c.fill(seg(3, 4, 20, 4, 0.7f), hex(0x8a5a2a));
+    c.fill(poly({{24, 4}, {19, 1.5f}, {19, 6.5f}}), hex(0x8a8e98));
+    c.fill(poly({{0, 1.5f}, {5, 4}, {0, 6.5f}, {2, 4}}), hex(s.tint));
+    c.fill(poly({{3, 1.5f}, {8, 4}, {3, 6.5f}, {5, 4}}), shade(hex(s.tint), 1.3f));
+  }
+}
+
+void registerUnits() {
+  for (auto& id : armyCountries()) {
+    std::string dir = "img/countries/" + id + "/";
+    for (int t = 1; t <= 4; ++t) png(dir + std::to_string(t) + ".png", 32, 32, [id, t](Canvas& c) { drawUnit(c, id, t); });
+    png(dir + "5.png", 44, 44, [id](Canvas& c) { drawBig(c, id); });
+    png(dir + "dead.png", 32, 32, [id](Canvas& c) {
+      drawDeadBall(c, id, 16, 22, 12);
+      greyOut(c, 0.6f);
+    });
+    png("img/distance/" + id + "_4.png", 24, 8, [id](Canvas& c) { drawProjectile(c, id, 4); });
+    if (id == "ottomanball" || id == "usaball")
+      png("img/distance/" + id + "_5.png", 24, 8, [id](Canvas& c) { drawProjectile(c, id, 5); });
+  }
+  for (auto& id : heroOnlyCountries()) {
+    std::string dir = "img/countries/" + id + "/";
+    bool shy = id == "shy_franceball";
+    png(dir + "1.png", 32, 32, [id, shy](Canvas& c) { drawBall(c, id, 16, 17.5f, 12.5f, {true, shy}); });
+    png(dir + "dead.png", 32, 32, [id](Canvas& c) {
+      drawDeadBall(c, id, 16, 22, 12);
+      greyOut(c, 0.6f);
+    });
+    if (id == "parisball") {
+      png(dir + "alt/1.png", 32, 32, [id](Canvas& c) {
+        drawBall(c, id, 16, 17.5f, 12.5f);
+        c.flipH();
+      });
+      png(dir + "alt/dead.png", 32, 32, [id](Canvas& c) {
+        drawDeadBall(c, id, 16, 22, 12);
+        greyOut(c, 0.6f);
+        c.flipH();
+      });
+    }
+  }
+}
+
+}  // namespace art
