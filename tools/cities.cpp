@@ -106,7 +106,7 @@ void building(Canvas& c, const std::string& id, int kind) {
     return;
   }
   // 4: grand hall with a keep; 5: a palace castle
-  castle(c, cx, base, kind == 4 ? W / 150.f : W / 130.f, kind == 4 ? hex(0xd8d0c8) : hex(0xf4ecdc), m, s2);
+  castle(c, cx, base, kind == 4 ? W / 175.f : W / 150.f, kind == 4 ? hex(0xd8d0c8) : hex(0xf4ecdc), m, s2);
   if (kind == 5) {
     for (float x : {cx - W * 0.3f, cx + W * 0.3f}) c.fill(star(x, base - H * 0.78f, 3.5f, 1.5f, 5), hex(0xffd54a));
   }

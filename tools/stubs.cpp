@@ -4,10 +4,10 @@ namespace art {
 
 
 
-void registerHeroes() {}
-void registerSpells() {}
-void registerItems() {}
-void registerMap() {}
+
+
+
+
 void registerTutorial() {}
 void registerSounds() {}
 }  // namespace art

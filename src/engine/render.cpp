@@ -23,6 +23,17 @@ constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/comic-neue/Comi
 
 // ---- pictures ------------------------------------------------------------------
 std::unordered_map<std::string, SDL_Surface*> gSurfaces;  // by full path; null = missing
+std::unordered_map<std::string, bool> gOpaque;            // by full path
+
+bool allOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 SDL_Surface* surfaceFor(const std::string& rel) {
   std::string full = assetPath(rel);
@@ -125,15 +136,19 @@ void dropTexts(RendererCache& c) {
   c.texts.clear();
 }
 
-SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel) {
-  auto it = c.images.find(rel);
+// Keyed by full path: the asset folder may change between runs (tests).
+SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel, bool* opaque) {
+  std::string full = assetPath(rel);
+  *opaque = gOpaque.count(full) && gOpaque[full];
+  auto it = c.images.find(full);
   if (it != c.images.end()) return it->second;
   SDL_Texture* t = nullptr;
   if (SDL_Surface* s = surfaceFor(rel)) {
     t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    *opaque = gOpaque[full] = allOpaque(s);
   }
-  c.images.emplace(rel, t);
+  c.images.emplace(full, t);
   return t;
 }
 
@@ -208,7 +223,10 @@ SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text,
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d, Color tint,
-          Uint8 a) {
+          Uint8 a, bool opaque = false) {
+  // Opaque pictures drawn upright at full alpha need no blending.
+  SDL_SetTextureBlendMode(t, opaque && a == 255 && d.rotation == 0 ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(t, a);
   int flip = (d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -219,7 +237,8 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectDat
 }
 
 void fillRect(SDL_Renderer* r, const SDL_FRect& box, Color c, Uint8 a) {
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  // Opaque fills skip blending (much cheaper in the software renderer).
+  SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), a);
   SDL_RenderFillRectF(r, &box);
 }
@@ -326,9 +345,11 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
     if (a == 0 || !(w > 0) || !(h > 0)) continue;
     SDL_FRect dst{d->x * cs - w / 2, d->y * cs - h / 2, w, h};
     switch (d->kind) {
-      case Kind::Image:
-        if (SDL_Texture* t = imageTex(r, c, d->path)) copy(r, t, dst, *d, d->fill, a);
+      case Kind::Image: {
+        bool opaque = false;
+        if (SDL_Texture* t = imageTex(r, c, d->path, &opaque)) copy(r, t, dst, *d, d->fill, a, opaque);
         break;
+      }
       case Kind::Rect:
         if (d->rotation == 0)
           fillRect(r, dst, d->fill, a);
@@ -362,6 +383,7 @@ void shutdownRender() {
   for (auto& [p, s] : gSurfaces)
     if (s) SDL_FreeSurface(s);
   gSurfaces.clear();
+  gOpaque.clear();
   closeFonts();
   gFontDir.clear();
 }

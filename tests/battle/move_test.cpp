@@ -68,7 +68,7 @@ TEST_F(MoveTest, TheStackHopsTwiceAndLandsOnItsNewCell) {
       {175, 9 * 2, -8 + 19.0f * 6 / 12},  // first hop, keyframe 6
       {325, 18 * 2, 19},                  // first landing
       {475, (18 + 9) * 2, -8 + 19 + 19.0f * 6 / 12},
-      {625, 36 * 2, 38},                  // second landing
+      {600, (18 + 17) * 2, -3 + 19 + 19.0f * 11 / 12},  // just before the second landing
   };
   int now = 0;
   for (const Key& k : keys) {
@@ -79,6 +79,12 @@ TEST_F(MoveTest, TheStackHopsTwiceAndLandsOnItsNewCell) {
     EXPECT_NEAR(count.x(), cx0 + k.dx, 0.01) << "the count travels along";
     EXPECT_NEAR(count.y(), cy0 + k.dy, 0.01);
   }
+  // at 625 ms the stack has landed: the turn ends and the next draw shows it
+  // on its new cell
+  advance(25);
+  EXPECT_EQ(bv::G().battle->side, 2);
+  EXPECT_FLOAT_EQ(at(3, 2)->area.refs("b")[0].x(), x0 + 72);
+  EXPECT_FLOAT_EQ(at(3, 2)->area.refs("b")[0].y(), y0 + 38);
 }
 
 TEST_F(MoveTest, WhatFollowsAMove) {

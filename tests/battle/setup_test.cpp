@@ -309,6 +309,7 @@ TEST_F(SetupTest, WithoutFittingCountriesTheScreenSaysSoAndAcceptWaits) {
   // sides share it
   bv::rollFastBattle();
   EXPECT_EQ(g.arrows[6] + 1 == 5, showsText("No country fits this type and tier."));
+  bv::tablesMut().countries = saved_.countries;
   for (auto& [id, rec] : bv::tablesMut().countries)
     if (id != "polandball") rec.units.clear();
   bv::rollFastBattle();

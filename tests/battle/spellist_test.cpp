@@ -1,5 +1,7 @@
 // The hero's spell list: opening, pages, tints, the description strip and
 // choosing a spell.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -132,7 +134,8 @@ TEST_F(SpellListTest, PagesOfFifteen) {
     EXPECT_EQ(textCount("Exit"), 1);
     EXPECT_EQ(arrowAlphas(), (std::pair<float, float>{1.0f, 0.5f}));
     bvt::tap(kPrevX, kArrowY);
-    EXPECT_EQ(std::count(faces().begin(), faces().end(), "green"), 15);
+    f = faces();
+    EXPECT_EQ(std::count(f.begin(), f.end(), "green"), 15);
   }
 }
 

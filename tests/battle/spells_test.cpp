@@ -119,7 +119,9 @@ TEST_F(SpellsTest, CureOrApplyByTargetKind) {
     // An enemy-stack cast clears the choice at once; an own-stack one keeps it
     // until the turn ends; a refused one keeps it.
     EXPECT_EQ(G().spellid, refused || own ? c.id : 0);
-    if (!refused) EXPECT_TRUE(played(own ? "m_buff.wav" : "m_debuff.wav"));
+    if (!refused) {
+      EXPECT_TRUE(played(own ? "m_buff.wav" : "m_debuff.wav"));
+    }
     bvt::advance(500);
     EXPECT_EQ(B().side, refused ? 1 : 2);
   }
@@ -231,7 +233,9 @@ TEST_F(SpellsTest, GuardMarksTheGuardedStackWithItsProtector) {
   EXPECT_EQ(at(2, 1).effects[0], (bv::StackEffect{17, bv::spell(17)->turns, 2, 1}));
   EXPECT_TRUE(at(1, 2).effects.empty());
   EXPECT_EQ(mana(1), 500 - cost(17));
+  bvt::advance(499);  // both icons have landed, the turn has not ended yet
   EXPECT_EQ(bvt::countImages("img/spells/17.png"), 2);
+  EXPECT_TRUE(bvt::findImage("img/spells/17.png"));
   int sounds = 0;
   for (auto& s : eng::playedSounds()) sounds += s.find("m_debuff.wav") != std::string::npos;
   EXPECT_EQ(sounds, 2);  // one for every touch of the spell

@@ -1,6 +1,7 @@
 // Turn end: side change, mana, ageing of statuses and cooldowns once per
 // round, the end of the battle, stale completions, and one whole battle
 // played by touches.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_fixture.h"
@@ -155,17 +156,15 @@ TEST_F(TurnTest, AWholeFastBattlePlayedByTouches) {
     tapCell(col, row);
     int ec = 0, er = 0;
     int dist = nearestEnemy(col, row, ec, er);
-    const bv::BattleStack& s = *at(col, row);
+    const bv::BattleStack s = *at(col, row);  // a copy: the cell empties when it moves
     if (dist > 1 && !bv::isArcher(s.country, s.tier)) {
-      // step toward the enemy as far as the reach allows, to a free cell
-      int reach = bv::isFast(s.country, s.tier) ? 10 : bv::reachOf(s);
-      int tc = 0, tr = 0;
-      for (int d = reach; d >= 1 && !tc; --d) {
-        int c = col + (ec > col ? d : -d);
-        c = std::clamp(c, 1, 11);
-        for (int r : {er, row, 1, 2, 3})
-          if (!tc && !at(c, r) && std::abs(r - row) <= reach && c != col) tc = c, tr = r;
-      }
+      // the free cell in reach that comes closest to that enemy
+      int tc = 0, tr = 0, best = dist;
+      for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 11; ++c) {
+          int d = std::max(std::abs(c - ec), std::abs(r - er));
+          if (!at(c, r) && bv::inReach(s, col, row, c, r) && d < best) best = d, tc = c, tr = r;
+        }
       if (tc) {
         tapCell(tc, tr);
         advance(700);
@@ -189,6 +188,9 @@ TEST_F(TurnTest, AWholeFastBattlePlayedByTouches) {
   }
   EXPECT_FALSE(bv::battleLive()) << "the battle ended after " << turns << " turns";
   EXPECT_TRUE(g.battle.has_value() && g.battle->shortForm);
+  bool resultLine = false;
+  for (const Shown& t : texts()) resultLine |= t.text.find(" lost with ") != std::string::npos;
+  EXPECT_TRUE(resultLine) << "the result screen names the loser";
 }
 
 }  // namespace

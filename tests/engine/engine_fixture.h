@@ -32,6 +32,11 @@ inline std::string assetFolder() {
     SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     IMG_SavePNG(s, (d + "/img/block.png").c_str());
     SDL_FreeSurface(s);
+    static const std::string removeAtExit = d;
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(removeAtExit, ec);
+    });
     return d;
   }();
   return dir;

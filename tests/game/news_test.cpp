@@ -45,6 +45,7 @@ class LocalServer {
   bool ok() const { return ok_; }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/brv_xml.xml"; }
   int served() const { return served_; }
+  int requests() const { return requests_; }
 
  private:
   bool waitReadable(int fd, int ms) {
@@ -63,6 +64,7 @@ class LocalServer {
         if (n <= 0) break;
         request.append(buf, (size_t)n);
       }
+      ++requests_;
       for (int waited = 0; waited < delayMs_ && !stop_; waited += 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       std::string reply = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Type: text/xml\r\n" +
@@ -86,6 +88,7 @@ class LocalServer {
   bool ok_ = false;
   std::atomic<bool> stop_{false};
   std::atomic<int> served_{0};
+  std::atomic<int> requests_{0};
   std::thread thread_;
 };
 
@@ -148,6 +151,7 @@ TEST_P(NewsBadReplyTest, ChangesNothing) {
   eng::settings().newsTimeoutMs = 300;
   LocalServer server(c.status, c.body, c.delayMs);
   startWith(server);
+  EXPECT_EQ(server.requests(), 1);
   EXPECT_EQ(bv::G().shortRec, (bv::NewsRecord{"Old news", "https://old.example/", 120, 200, 1}));
   EXPECT_EQ(bvt::readDoc("short"), kOldShort);
   EXPECT_TRUE(bvt::showsText("Old news"));

@@ -158,7 +158,8 @@ TEST_F(StorageTest, MapExportWritesAWindowOfTheStoredMap) {
   bv::saveMapTxt("field");
   std::string text = bvt::readDoc("field_intxt.txt");
   ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.rfind("{{{1,0,0},", 0), 0u);
+  SCOPED_TRACE(text.substr(0, 60) + " ... " + text.substr(text.size() - 60));
+  EXPECT_EQ(text.rfind("{{{{1,0,0},", 0), 0u);  // record, window, column, cell
   EXPECT_NE(text.find("{1,0,555}"), std::string::npos);
   EXPECT_EQ(text.find("777"), std::string::npos);
   EXPECT_NE(text.find("{{cityid=1,owner=1}},{3,{2,1}}}"), std::string::npos);
