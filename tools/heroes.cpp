@@ -82,25 +82,26 @@ void overlay(Canvas& c, int id) {
 }
 
 void mount(Canvas& c, int k) {
-  // 44 x 36, the back at about y 10 so the rider's ball sits above the centre
+  // 44 x 44: the rider's ball is drawn 25 above the centre, so its lower edge
+  // (y 11) rests on the horse's back
   switch (k) {
-    case 1: drawHorse(c, 20, 11, 0.95f, hex(0x9a6234), hex(0x4a2a18)); break;
-    case 2: drawHorse(c, 20, 11, 0.95f, hex(0xf4f0ea), hex(0xc8c0b8)); break;
-    case 3: drawHorse(c, 20, 11, 0.95f, hex(0x3a3238), hex(0x141014)); break;
-    case 4: drawHorse(c, 21, 14, 0.8f, hex(0xa8a8b0), hex(0x6a6a74)); break;
+    case 1: drawHorse(c, 20, 12, 0.95f, hex(0x9a6234), hex(0x4a2a18)); break;
+    case 2: drawHorse(c, 20, 12, 0.95f, hex(0xf4f0ea), hex(0xc8c0b8)); break;
+    case 3: drawHorse(c, 20, 12, 0.95f, hex(0x3a3238), hex(0x141014)); break;
+    case 4: drawHorse(c, 21, 14, 0.85f, hex(0xa8a8b0), hex(0x6a6a74)); break;
     case 5: {  // camel, drawn over the rider: humps frame the rider from the sides
-      drawHorse(c, 20, 12, 0.95f, hex(0xd8b070), hex(0xb08848));
-      inked(c, ellipse(10, 12, 6, 5), hex(0xd8b070));
-      inked(c, ellipse(27, 12, 5, 4.5f), hex(0xd8b070));
-      c.fill(rect(4, 14.5f, 34, 19), hex(0xd8b070));
-      inked(c, rrect(19, 17, 9, 2, 1), hex(0xc62828), 0.8f);
+      drawHorse(c, 20, 13, 0.95f, hex(0xd8b070), hex(0xb08848));
+      inked(c, ellipse(10, 13, 6, 5), hex(0xd8b070));
+      inked(c, ellipse(27, 13, 5, 4.5f), hex(0xd8b070));
+      c.fill(rect(4, 15.5f, 34, 20), hex(0xd8b070));
+      inked(c, rrect(19, 18, 9, 2, 1), hex(0xc62828), 0.8f);
       break;
     }
     case 6:
-      drawHorse(c, 20, 11, 0.95f, hex(0xf8f6ff), hex(0xb0c8ff));
-      drawWings(c, 15, 19, 0.95f, hex(0xffffff));
+      drawHorse(c, 20, 12, 0.95f, hex(0xf8f6ff), hex(0xb0c8ff));
+      drawWings(c, 15, 20, 0.95f, hex(0xffffff));
       break;
-    case 7: drawHorse(c, 20, 11, 0.95f, hex(0x5a3a28), hex(0x2a1a10), true, hex(0x8a1a1a)); break;
+    case 7: drawHorse(c, 20, 12, 0.95f, hex(0x5a3a28), hex(0x2a1a10), true, hex(0x8a1a1a)); break;
   }
 }
 }  // namespace
@@ -115,7 +116,7 @@ const std::vector<int>& overlayIds() {
 }
 
 void registerHeroes() {
-  for (int k = 1; k <= 7; ++k) png("img/horses/" + std::to_string(k) + ".png", 44, 36, [k](Canvas& c) { mount(c, k); });
+  for (int k = 1; k <= 7; ++k) png("img/horses/" + std::to_string(k) + ".png", 44, 44, [k](Canvas& c) { mount(c, k); });
   for (int id : overlayIds())
     png("img/attributes/" + std::to_string(id) + ".png", 40, 48, [id](Canvas& c) { overlay(c, id); });
 }

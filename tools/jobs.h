@@ -31,6 +31,7 @@ void registerSpells();
 void registerItems();
 void registerMap();
 void registerTutorial();
+void registerSplash();
 void registerSounds();
 
 }  // namespace art

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   art::registerItems();
   art::registerMap();
   art::registerTutorial();
+  art::registerSplash();
   art::registerSounds();
 
   auto& all = art::jobs();

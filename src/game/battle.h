@@ -118,8 +118,10 @@ struct AiPlan {
 AiPlan planAiMove(const Battle& b);
 // Index of the pick among own entries (-1 when the list is empty).
 int aiPickIndex(const std::vector<AiEntry>& own);
-// Delay of the computer's fallback end of turn (ms after the plan).
-constexpr int kAiFallbackMs = 2000;
+// Delay of the computer's fallback end of turn (ms after the plan): late
+// enough that the next turn's select (150 ms on) never shares a wall-clock
+// second with this turn's last accepted touch (at 1200 ms at the latest).
+constexpr int kAiFallbackMs = 2500;
 
 // Tutorial hooks of the battle (no-ops until the tutorial exists).
 bool tutorialActive();

@@ -172,7 +172,7 @@ void fastBattle() {
   }
   displayArrows(240, 56, 2, fastBattle, 6, 4, kCyan);
 
-  displayNewText("Country", 240, 150, "", 20, 1, eng::Align::Center);
+  displayNewText("Country", 240, 121, "", 20, 1, eng::Align::Center);
   auto list = eligibleCountries(slot(5), tier);
   if (list.empty())
     displayNewText("No country fits this type and tier.", 240, 190, "", 16, 1, eng::Align::Center)

@@ -30,6 +30,11 @@ const HeroType* fastHeroType(int heroId) {
   return nullptr;
 }
 
+// Our country pictures are 32 px: the portrait is shown large over the crowd,
+// the crowd and the fallen at their own size, closely packed.
+constexpr float kPortraitScale = 2.0f;
+constexpr float kCrowdScale = 1.0f;
+
 std::string picture(const CountryId& c, const std::string& file) {
   return "img/countries/" + c + "/" + file;
 }
@@ -46,7 +51,7 @@ void fastResult() {
   cleanImg();
   displayNewImage("img/background/end_1.png", 240, 160);
   eng::Obj portrait = displayNewImage(picture(c[winner - 1], "1.png"), 240, 70);
-  portrait.setScale(0.5f * 4, 0.5f * 4);
+  portrait.setScale(kPortraitScale, kPortraitScale);
 
   // The crowd and the line speak of the country a hero fights for.
   const HeroType* types[2] = {t1, t2};
@@ -59,11 +64,11 @@ void fastResult() {
     for (int k = 0; k < 11; ++k) {
       eng::Obj o = displayNewImage(picture(win, "1.png"), 60 + k * 36.0f + (r % 2) * 9.0f,
                                    196 + r * 22.0f);
-      o.setScale(0.5f * 2, 0.5f * 2);
+      o.setScale(kCrowdScale, kCrowdScale);
     }
   for (int k = 0; k < 3; ++k) {
     eng::Obj o = displayNewImage(picture(lose, "dead.png"), 150 + k * 90.0f, 296);
-    o.setScale(0.5f * 2, 0.5f * 2);
+    o.setScale(kCrowdScale, kCrowdScale);
   }
   std::string line = firstToUpper(lose) + " (Player " + std::to_string(loser) + ") lost with " +
                      firstToUpper(win) + " (Player " + std::to_string(winner) + ")";

@@ -64,7 +64,7 @@ void describe(int spellId) {
   if (!sp) return;
   displayNewText(wrap(sp->description, 12, 380), 240, kInfoY, "Zurevava", 12, kInfoLayer,
                  eng::Align::Center);
-  displayNewText(spellInfoLine(sp->turns, sp->mana), 240, kInfoY + 28, "Zurevava", 12, kInfoLayer,
+  displayNewText(spellInfoLine(sp->turns, sp->mana), 240, kInfoY + 30, "Zurevava", 12, kInfoLayer,
                  eng::Align::Center);
 }
 
@@ -138,8 +138,8 @@ bool heroTouch(const eng::Touch& t) {
       drawCell(id, true, 240 + (i - 3) * 78.0f, 60 + j * 46.0f, side);
     }
 
-  gui(420, 64, 240, kInfoY + 12, "", 2, kListLayer);
-  displayNewText("Spell info", 240, kInfoY - 14, "Zurevava", 12, kListLayer, eng::Align::Center)
+  gui(420, 66, 240, kInfoY + 13, "", 2, kListLayer);
+  displayNewText("Spell info", 240, kInfoY - 30, "Zurevava", 12, kListLayer, eng::Align::Center)
       .setFill(1, 1, 0.6f);
   return true;
 }

@@ -53,7 +53,9 @@ Tables& instance() {
 
 // Country index: id -> position in `countries`. The table may be replaced or
 // edited through tablesMut(), so the index remembers which vector state it
-// was built for and every hit is checked against the row it points at.
+// was built for and every hit is checked against the row it points at. An id
+// written into an existing row in place is only found after the table is
+// resized or replaced.
 struct CountryIndex {
   std::map<CountryId, std::size_t> pos;
   const void* data = nullptr;
@@ -71,13 +73,14 @@ const std::pair<CountryId, CountryRecord>* findCountry(const CountryId& id) {
   static CountryIndex ix;
   const auto& rows = instance().countries;
   if (ix.data != rows.data() || ix.size != rows.size()) rebuild(ix, rows);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    auto it = ix.pos.find(id);
-    if (it != ix.pos.end() && it->second < rows.size() && rows[it->second].first == id)
-      return &rows[it->second];
-    if (attempt == 0) rebuild(ix, rows);  // rows edited in place: look again once
+  auto it = ix.pos.find(id);
+  if (it == ix.pos.end()) return nullptr;
+  if (it->second >= rows.size() || rows[it->second].first != id) {
+    rebuild(ix, rows);  // rows reordered in place: look again once
+    it = ix.pos.find(id);
+    if (it == ix.pos.end()) return nullptr;
   }
-  return nullptr;
+  return &rows[it->second];
 }
 
 bool tierIn(const std::map<CountryId, std::vector<int>>& lists, const CountryId& id, int tier) {

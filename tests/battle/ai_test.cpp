@@ -189,13 +189,23 @@ TEST_F(AiTurnTest, SelectMoveAttackAtTheirTimes) {
 }
 
 TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
-  G().llll = eng::wallSeconds();  // the select falls in the second of an accepted touch
+  // The turn starts late in its wall-clock second, and the select falls in
+  // the second of an accepted touch, so it is refused.
+  bvt::advance(800);
+  G().llll = eng::wallSeconds();
+  G().battle->controller = {1, 1};
   bv::aiMove();
   bvt::advance(bv::kAiFallbackMs - 1);
   EXPECT_EQ(G().selectedBall.a, 0);
   EXPECT_EQ(G().battle->side, 1);
   bvt::advance(1);
   EXPECT_EQ(G().battle->side, 2);
+  // The attack touch at 1200 ms was accepted (it did nothing without a
+  // selection); the next computer turn's select must not fall in its second.
+  bvt::advance(150);
+  const auto& sel = G().selectedBall;
+  ASSERT_TRUE(bv::Battle::onField(sel.b, sel.a));
+  EXPECT_EQ(G().battle->cell(sel.b, sel.a)->side, 2);
 }
 
 TEST_F(AiTurnTest, TouchesOfAnEndedTurnAreDropped) {

@@ -103,11 +103,13 @@ TEST_F(MenuTest, BackKeysDuringTheSplashLeaveOnlyTheMenu) {
     startGame(false);
     bvt::advance(t);
     for (int i = 0; i < 5; ++i) bvt::back();
-    EXPECT_TRUE(welcomeShown());
-    bvt::advance(20000);
-    EXPECT_EQ(splashStage(), 0);
-    EXPECT_TRUE(welcomeShown());
-    EXPECT_TRUE(G().img_array[62].empty());
+    // No stage may come back at any moment, not merely be over at the end.
+    for (int step = 0; step < 120; ++step) {
+      ASSERT_EQ(splashStage(), 0) << "at " << t + step * 100 << " ms";
+      ASSERT_TRUE(welcomeShown());
+      ASSERT_TRUE(G().img_array[62].empty());
+      bvt::advance(100);
+    }
   }
 }
 
@@ -259,6 +261,19 @@ TEST_F(MenuTest, BackKeyRedrawsWhateverTheMenuShows) {
   bvt::tap(120, 285);
   bvt::back();
   EXPECT_TRUE(fullMenuShown());
+}
+
+TEST_F(MenuTest, FastBattleLeavesTheMenuAndTheBackKeyReturns) {
+  bvt::writeDoc("cfg", kDoneCfg);
+  startGame(true);
+  bvt::tap(95, 164);
+  EXPECT_EQ(G().menu, 0);
+  EXPECT_FALSE(bvt::showsText("Play Scenario"));
+  G().arrows[5] = 1;
+  bvt::back();
+  EXPECT_TRUE(fullMenuShown());
+  EXPECT_EQ(G().arrows[5], 0);
+  EXPECT_FALSE(G().battle.has_value());
 }
 
 struct CfgCase {
