@@ -207,7 +207,39 @@ void Canvas::drawMask(const std::vector<uint8_t>& m, int mw, int mh, int x, int 
     }
 }
 
+// Fully transparent pixels take the colour of a visible neighbour, so that
+// filtered scaling in the game does not pull dark fringes into the edges.
+static std::vector<Col> bleed(const Canvas& cv) {
+  std::vector<Col> out(cv.px.size());
+  std::vector<uint8_t> known(cv.px.size());
+  for (size_t i = 0; i < cv.px.size(); ++i) {
+    Col p = cv.px[i];
+    if (p.a > 1e-4f) out[i] = {p.r / p.a, p.g / p.a, p.b / p.a, 1}, known[i] = 1;
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<uint8_t> next = known;
+    for (int y = 0; y < cv.h; ++y)
+      for (int x = 0; x < cv.w; ++x) {
+        size_t i = size_t(y) * cv.w + x;
+        if (known[i]) continue;
+        Col sum{};
+        int n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx, yy = y + dy;
+            if (xx < 0 || yy < 0 || xx >= cv.w || yy >= cv.h) continue;
+            size_t j = size_t(yy) * cv.w + xx;
+            if (known[j]) sum = {sum.r + out[j].r, sum.g + out[j].g, sum.b + out[j].b, 1}, ++n;
+          }
+        if (n) out[i] = {sum.r / n, sum.g / n, sum.b / n, 1}, next[i] = 1;
+      }
+    known.swap(next);
+  }
+  return out;
+}
+
 static SDL_Surface* toSurface(const Canvas& cv, bool opaque) {
+  std::vector<Col> straight = bleed(cv);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cv.w, cv.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   auto* out = static_cast<uint8_t*>(s->pixels);
@@ -215,7 +247,8 @@ static SDL_Surface* toSurface(const Canvas& cv, bool opaque) {
     for (int x = 0; x < cv.w; ++x) {
       Col p = cv.px[size_t(y) * cv.w + x];
       float a = p.a;
-      float r = a > 1e-6f ? p.r / a : 0, g = a > 1e-6f ? p.g / a : 0, b = a > 1e-6f ? p.b / a : 0;
+      Col k = straight[size_t(y) * cv.w + x];
+      float r = k.r, g = k.g, b = k.b;
       if (opaque) {  // over white
         r = p.r + (1 - a), g = p.g + (1 - a), b = p.b + (1 - a), a = 1;
       }

@@ -188,17 +188,3 @@ TEST_F(SpellListTest, PressDescribesReleaseChoosesOnlyCastable) {
 }
 
 }  // namespace
-namespace {
-TEST_F(SpellListTest, DISABLED_Shot) {
-  G().heroes_[0].mana = 40;
-  G().battle->cooldowns[0][13] = 2;
-  bvt::tap(kHeroX, kHeroY);
-  bvt::press(cellPosX(4), cellPosY(1));
-  eng::renderFrame("/tmp/b2_spells.png", 2);
-  G().battle->cell(2, 11).reset();
-  G().battle->hero = {1, 2};
-  bv::displayBattle();
-  bv::endTurn();
-  eng::renderFrame("/tmp/b2_result.png", 2);
-}
-}

@@ -70,7 +70,9 @@ TEST(BuiltInMaps, GridsAndObjectsHaveTheShapesTheScenarioReads) {
       EXPECT_GE(c.env, 0);
       EXPECT_LE(c.env, 5);
       EXPECT_FALSE(c.mineOwner.has_value());
-      if (c.code != 0) EXPECT_EQ(c.env, 0) << "object under an obstacle";
+      if (c.code != 0) {
+        EXPECT_EQ(c.env, 0) << "object under an obstacle";
+      }
       switch (c.code) {
         case 0: break;
         case 1: {
