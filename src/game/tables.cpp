@@ -51,28 +51,35 @@ Tables& instance() {
   return t;
 }
 
-// Country index: id -> position in `countries`. The table may be replaced or
-// edited through tablesMut(), so the index remembers which vector state it
-// was built for and every hit is checked against the row it points at. An id
-// written into an existing row in place is only found after the table is
-// resized or replaced.
+// Country index: id -> position in `countries`. Every tablesMut() call may
+// lead to edits, so it marks the index stale; the index also remembers which
+// vector state it was built for, and every hit is checked against the row it
+// points at. An id written into a row in place through a reference held
+// from an earlier tablesMut() call is found after the next tablesMut().
 struct CountryIndex {
   std::map<CountryId, std::size_t> pos;
   const void* data = nullptr;
   std::size_t size = SIZE_MAX;
+  bool stale = true;
 };
+
+CountryIndex& countryIndex() {
+  static CountryIndex ix;
+  return ix;
+}
 
 void rebuild(CountryIndex& ix, const std::vector<std::pair<CountryId, CountryRecord>>& rows) {
   ix.pos.clear();
   for (std::size_t i = 0; i < rows.size(); ++i) ix.pos.emplace(rows[i].first, i);
   ix.data = rows.data();
   ix.size = rows.size();
+  ix.stale = false;
 }
 
 const std::pair<CountryId, CountryRecord>* findCountry(const CountryId& id) {
-  static CountryIndex ix;
+  CountryIndex& ix = countryIndex();
   const auto& rows = instance().countries;
-  if (ix.data != rows.data() || ix.size != rows.size()) rebuild(ix, rows);
+  if (ix.stale || ix.data != rows.data() || ix.size != rows.size()) rebuild(ix, rows);
   auto it = ix.pos.find(id);
   if (it == ix.pos.end()) return nullptr;
   if (it->second >= rows.size() || rows[it->second].first != id) {
@@ -94,7 +101,10 @@ bool tierIn(const std::map<CountryId, std::vector<int>>& lists, const CountryId&
 }  // namespace
 
 const Tables& tables() { return instance(); }
-Tables& tablesMut() { return instance(); }
+Tables& tablesMut() {
+  countryIndex().stale = true;
+  return instance();
+}
 
 const CountryRecord* country(const CountryId& id) {
   const auto* row = findCountry(id);

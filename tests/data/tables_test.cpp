@@ -202,9 +202,10 @@ TEST(Lookups, FollowTheTableAfterEdits) {
   std::swap(t.countries[0], t.countries[1]);  // reordered in place, same size
   EXPECT_EQ(bv::country("greeceball"), &t.countries[1].second);
   EXPECT_EQ(bv::country("byzantineball"), &t.countries[0].second);
-  t.countries.emplace_back("atlantisball2", bv::CountryRecord{});
-  EXPECT_EQ(bv::country("atlantisball2"), &t.countries.back().second);
-  t.countries = saved;
+  t.countries.emplace_back("atlantisball", bv::CountryRecord{});
+  EXPECT_EQ(bv::country("atlantisball"), &t.countries.back().second);
+  // Same size again, possibly in the same buffer: found after tablesMut().
+  bv::tablesMut().countries = saved;
   ASSERT_NE(bv::country("polandball"), nullptr);
   EXPECT_EQ(bv::country("polandball"), &t.countries[0].second);
   EXPECT_EQ(bv::unitType("greeceball", 3)->name, "Hoplite");
