@@ -19,21 +19,21 @@ void disc(Canvas& c, float cx, float cy, float r, Col col) {
 
 void panel(Canvas& c, bool plate) {
   float w = float(c.w), h = float(c.h);
-  Col edge = plate ? hex(0x4a2e1a) : hex(0x6b4226);
+  Col edge = plate ? hex(0x3a2212) : hex(0x4e2f18);
   c.fill(rrect(w / 2, h / 2, w / 2, h / 2, 6), edge);
   if (plate) {
     c.fill(rrect(w / 2, h / 2, w / 2 - 3, h / 2 - 3, 4), linear(0, 0, hex(0x7a5232), 0, h, hex(0x5e3c22)));
     c.fill(rrect(w / 2, h / 2 + 1, w / 2 - 3, h / 2 - 3, 4), withA(hex(0x000000), 0.0f));
     c.fill(rect(4, 3, w - 4, 4.2f), withA(hex(0x000000), 0.25f));  // inset shade at the top
   } else {
-    c.fill(rrect(w / 2, h / 2, w / 2 - 2, h / 2 - 2, 5), hex(0xc99a5b));
-    c.fill(rrect(w / 2, h / 2, w / 2 - 3.5f, h / 2 - 3.5f, 4), linear(0, 0, hex(0xf6e3b8), 0, h, hex(0xead0a0)));
+    c.fill(rrect(w / 2, h / 2, w / 2 - 2, h / 2 - 2, 5), hex(0xd9a868));
+    c.fill(rrect(w / 2, h / 2, w / 2 - 3.5f, h / 2 - 3.5f, 4), linear(0, 0, hex(0xb97f48), 0, h, hex(0x9c6434)));
     // faint grain
     for (int i = 0; i < 9; ++i) {
       float y = 14 + i * 16.5f;
       std::vector<V2> p;
       for (int k = 0; k <= 16; ++k) p.push_back({8 + k * 19.f, y + 1.5f * std::sin(k * 0.9f + i)});
-      c.fill(polyline(p, 0.5f), withA(hex(0xb8894f), 0.18f));
+      c.fill(polyline(p, 0.5f), withA(hex(0x6e4220), 0.28f));
     }
   }
 }
