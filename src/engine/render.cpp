@@ -126,6 +126,7 @@ struct TextTex {
 struct RendererCache {
   std::unordered_map<std::string, SDL_Texture*> images;
   std::unordered_map<std::string, TextTex> texts;
+  std::unordered_map<std::string, SDL_Texture*> scaled;  // software renderer only
   SDL_Texture* white = nullptr;  // 1 x 1, for rotated rectangles
 };
 std::map<SDL_Renderer*, RendererCache> gCaches;
@@ -149,6 +150,93 @@ SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel,
     *opaque = gOpaque[full] = allOpaque(s);
   }
   c.images.emplace(full, t);
+  return t;
+}
+
+// The software renderer stretches and blends pixel by pixel on every frame,
+// which is slow for scaled pictures. For it, a picture drawn upright at
+// another size is scaled once (smoothly) into a texture of that size, with any
+// mirroring baked in, and then copied 1:1.
+bool isSoft(SDL_Renderer* r);
+Uint8 byte(float v);
+
+SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& rel,
+                          SDL_FRect& dst, const ObjectData& d, bool* opaque) {
+  SDL_Surface* s = surfaceFor(rel);
+  if (!s) return nullptr;
+  int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
+  bool flipX = d.xScale < 0, flipY = d.yScale < 0;
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
+  Uint8 a = byte(d.alpha), tr = byte(d.fill.r), tg = byte(d.fill.g), tb = byte(d.fill.b);
+  bool modulated = a != 255 || tr != 255 || tg != 255 || tb != 255;
+  if (w == s->w && h == s->h && !flipX && !flipY && !modulated) return nullptr;  // plain copy is fast
+  std::string key = assetPath(rel);
+  key += '\x1f';
+  key += std::to_string(w);
+  key += 'x';
+  key += std::to_string(h);
+  if (flipX) key += 'h';
+  if (flipY) key += 'v';
+  if (modulated) {
+    key += '/';
+    key += std::to_string((Uint32(a) << 24) | (tr << 16) | (tg << 8) | tb);
+  }
+  auto it = c.scaled.find(key);
+  SDL_Texture* t = nullptr;
+  if (it != c.scaled.end()) {
+    t = it->second;
+  } else {
+    if (c.scaled.size() > 600) {
+      for (auto& [k, tex] : c.scaled)
+        if (tex) SDL_DestroyTexture(tex);
+      c.scaled.clear();
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      SDL_Rect full{0, 0, s->w, s->h};
+      SDL_Rect to{0, 0, w, h};
+      bool scaled = (w == s->w && h == s->h) ? SDL_BlitSurface(s, nullptr, out, nullptr) == 0
+                                             : SDL_SoftStretchLinear(s, &full, out, &to) == 0;
+      if (!scaled) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        scaled = SDL_BlitScaled(s, nullptr, out, nullptr) == 0;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      }
+      if (scaled && (flipX || flipY)) {
+        Uint32* px = static_cast<Uint32*>(out->pixels);
+        int pitch = out->pitch / 4;
+        if (flipX)
+          for (int y = 0; y < h; ++y) std::reverse(px + y * pitch, px + y * pitch + w);
+        if (flipY)
+          for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(px + y * pitch, px + y * pitch + w, px + (h - 1 - y) * pitch);
+      }
+      if (scaled && modulated) {
+        // Tint and alpha baked in: the copy is then a plain blend.
+        Uint32* px = static_cast<Uint32*>(out->pixels);
+        int pitch = out->pitch / 4;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            Uint32 v = px[y * pitch + x];
+            Uint32 pa = ((v >> 24) * a + 127) / 255, pr = (((v >> 16) & 255) * tr + 127) / 255;
+            Uint32 pg = (((v >> 8) & 255) * tg + 127) / 255, pb = ((v & 255) * tb + 127) / 255;
+            px[y * pitch + x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+          }
+      }
+      if (scaled) {
+        t = SDL_CreateTextureFromSurface(r, out);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      }
+      SDL_FreeSurface(out);
+    }
+    c.scaled.emplace(key, t);
+  }
+  if (!t) return nullptr;
+  imageTex(r, c, rel, opaque);  // learns whether the picture is opaque
+  dst.x = std::round(dst.x);
+  dst.y = std::round(dst.y);
+  dst.w = float(w);
+  dst.h = float(h);
   return t;
 }
 
@@ -287,6 +375,8 @@ struct SoftTarget {
 };
 SoftTarget gSoft;
 
+bool isSoft(SDL_Renderer* r) { return r && r == gSoft.renderer; }
+
 void dropSoft() {
   if (gSoft.renderer) {
     releaseRenderer(gSoft.renderer);
@@ -347,7 +437,16 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
     switch (d->kind) {
       case Kind::Image: {
         bool opaque = false;
-        if (SDL_Texture* t = imageTex(r, c, d->path, &opaque)) copy(r, t, dst, *d, d->fill, a, opaque);
+        SDL_Texture* t = nullptr;
+        if (isSoft(r) && d->rotation == 0 && (t = prescaledTex(r, c, d->path, dst, *d, &opaque))) {
+          // Mirroring, tint and alpha are already in the texture.
+          SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetTextureColorMod(t, 255, 255, 255);
+          SDL_SetTextureAlphaMod(t, 255);
+          SDL_RenderCopyF(r, t, nullptr, &dst);
+          break;
+        }
+        if ((t = imageTex(r, c, d->path, &opaque))) copy(r, t, dst, *d, d->fill, a, opaque);
         break;
       }
       case Kind::Rect:
@@ -371,6 +470,8 @@ void releaseRenderer(SDL_Renderer* r) {
   auto it = gCaches.find(r);
   if (it == gCaches.end()) return;
   for (auto& [k, t] : it->second.images)
+    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, t] : it->second.scaled)
     if (t) SDL_DestroyTexture(t);
   dropTexts(it->second);
   if (it->second.white) SDL_DestroyTexture(it->second.white);

@@ -20,6 +20,9 @@ std::optional<std::string> readFile(const std::string& name);
 // failure; the old content is then intact.
 bool writeFile(const std::string& name, const std::string& data);
 bool fileExists(const std::string& name);
+// Identity of a stored file's current content (folder, inode, size, change
+// time); "" when missing. Lets callers skip re-reading an unchanged file.
+std::string fileStamp(const std::string& name);
 bool removeFile(const std::string& name);
 bool renameFile(const std::string& from, const std::string& to);
 

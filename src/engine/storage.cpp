@@ -115,6 +115,20 @@ bool fileExists(const std::string& name) {
   return ::stat(pathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::string fileStamp(const std::string& name) {
+  if (!validStoredName(name)) return "";
+  struct stat st{};
+  if (::stat(pathOf(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  std::string s = gDocDir;
+  for (long long v : {(long long)st.st_dev, (long long)st.st_ino, (long long)st.st_size,
+                      (long long)st.st_mtim.tv_sec, (long long)st.st_mtim.tv_nsec,
+                      (long long)st.st_ctim.tv_nsec}) {
+    s += ':';
+    s += std::to_string(v);
+  }
+  return s;
+}
+
 bool removeFile(const std::string& name) {
   if (!validStoredName(name)) return false;
   return ::unlink(pathOf(name).c_str()) == 0;

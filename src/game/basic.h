@@ -89,6 +89,8 @@ bool removefromtableadv(int v, L& list, F first) {
   return false;
 }
 double getAngle(double x, double y, double cx, double cy);
+// "-" + 3 -> "-3", "+" + 2 -> "+2": a sign followed by the plain number.
+std::string signedNum(const char* sign, double v);
 std::string firstToUpper(const std::string& s);
 // Sum of the bonus maps of the worn items. expanded: all seven keys present.
 StatBonus getHeroBonus(const std::vector<int>& wornItems, bool expanded);

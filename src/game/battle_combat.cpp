@@ -120,7 +120,7 @@ void strike(int acol, int arow, int tcol, int trow, float tx, float ty) {
   if (ua->sound && !ua->sound->empty()) {
     const std::string& snd = *ua->sound;
     int n = (snd == "gun" || snd == "explode") ? 1 : eng::rnd(1, 3);
-    playSound(snd + "-" + std::to_string(n) + ".wav");
+    playSound(snd + signedNum("-", n) + ".wav");
   }
   // 3.-4. damage base with the damage statuses
   const StatBonus ba = sideBonus(a.side), bd = sideBonus(t.side);
@@ -176,7 +176,7 @@ void strike(int acol, int arow, int tcol, int trow, float tx, float ty) {
     t.count -= d;
   else
     tgtCell.reset();  // dead: its pictures stay until the next draw
-  actionText("-" + std::to_string(d), tx, ty, kBlack, false, true);
+  actionText(signedNum("-", d), tx, ty, kBlack, false, true);
   if (ranged) shoot(a, ax, ay, tx, ty, true);
 }
 

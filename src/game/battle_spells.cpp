@@ -120,7 +120,7 @@ void heal(const Cast& c, BattleStack& s, float tx, float ty) {
   if (h <= 0) return;  // nothing to heal: mana paid, spell still chosen
   s.count += h;
   G().wait = 1;
-  actionText("+" + std::to_string(h), tx, ty, kGreen, false, true);
+  actionText(signedNum("+", h), tx, ty, kGreen, false, true);
 }
 
 void illusion(const Cast& c, Battle& b, int col, int row) {
@@ -182,9 +182,8 @@ void transfer(const Cast& c, Battle& b, int scol, int srow, int col, int row, fl
   auto& g = G();
   g.wait = 1;
   g.selectedBall.a = g.selectedBall.b = 0;
-  std::string n = std::to_string(amount);
-  actionText("-" + n, cellX(scol), cellY(srow) + 1, kRed, false, false);
-  actionText("+" + n, tx, ty, kGreen, false, true);
+  actionText(signedNum("-", amount), cellX(scol), cellY(srow) + 1, kRed, false, false);
+  actionText(signedNum("+", amount), tx, ty, kGreen, false, true);
 }
 
 void guard(const Cast& c, Battle& b, int pcol, int prow, int col, int row) {
@@ -306,7 +305,7 @@ void charge(const Cast& c, Battle& b, int col, int row, float tx, float ty) {
     cell->count -= dmg;
   else
     cell.reset();
-  actionText("-" + std::to_string(dmg), tx, ty, kLight, false, true);
+  actionText(signedNum("-", dmg), tx, ty, kLight, false, true);
   b.cooldowns[c.side - 1][13] = c.sp->turns;
   G().wait = 1;
 }
@@ -364,7 +363,7 @@ void blast(const Cast& c, Battle& b, int col, int row) {
       if (!Battle::onField(rr, cc)) continue;
       fadeIcon(displayNewImage(iconOf(11), cellX(cc), cellY(rr), kSpellLayer), 150, 150, 350, true);
       if (hurtEnemy(b, cc, rr, c.side, dmg))
-        actionText("-" + std::to_string(dmg), cellX(cc), cellY(rr), kBlack, false, false);
+        actionText(signedNum("-", dmg), cellX(cc), cellY(rr), kBlack, false, false);
     }
   G().wait = 1;
   afterInTurn(1490, endMove);
@@ -381,7 +380,7 @@ void meteors(const Cast& c, Battle& b) {
     fall.y = cellY(rr) + 1;
     eng::transition(icon, fall);
     if (!hurtEnemy(b, cc, rr, c.side, dmg)) continue;
-    eng::Obj t = displayNewText("-" + std::to_string(dmg), cellX(cc), cellY(rr), "Zurevava", 16,
+    eng::Obj t = displayNewText(signedNum("-", dmg), cellX(cc), cellY(rr), "Zurevava", 16,
                                 kSpellLayer, eng::Align::Center);
     t.setFill(kBlack).setAlpha(0);
     eng::Tween in = tween(50, i * 300);

@@ -3,6 +3,8 @@
 // written to their files the first time they are missing.
 #include "game/catalogue.h"
 
+#include <map>
+
 #include "engine/services.h"
 #include "game/state.h"
 #include "game/storage.h"
@@ -59,10 +61,23 @@ std::vector<ScenarioCity> citiesOfGrid(const std::vector<std::vector<MapCell>>& 
   return cities;
 }
 
+// Built-in map files already found readable, by their content stamp: the main
+// menu checks them at every draw, and an unchanged file need not be parsed again.
+std::map<std::string, std::string>& checkedMapFiles() {
+  static std::map<std::string, std::string> checked;
+  return checked;
+}
+
 void reloadMaps() {
   for (const auto& [file, builtIn] : tables().a_maps) {
+    std::string stamp = eng::fileStamp(file);
+    auto& checked = checkedMapFiles();
+    if (!stamp.empty() && checked[file] == stamp) continue;
     auto stored = loadTable(file);
-    if (stored && mapFileFromJson(*stored)) continue;
+    if (stored && mapFileFromJson(*stored)) {
+      checked[file] = stamp;
+      continue;
+    }
     // An existing file under a built-in name may be the player's own save.
     if (eng::fileExists(file)) backupUnreadable(file);
     MapFile m{builtIn.grid, citiesOfGrid(builtIn.grid), builtIn.mode};

@@ -2,6 +2,7 @@
 // bonuses and the exact rounding the combat rules need.
 #include <cmath>
 
+#include "engine/scene.h"
 #include "game/basic.h"
 #include "game/tables.h"
 
@@ -61,5 +62,11 @@ double snap(double v) {
 
 long long floorExact(double v) { return static_cast<long long>(std::floor(snap(v))); }
 long long ceilExact(double v) { return static_cast<long long>(std::ceil(snap(v))); }
+
+std::string signedNum(const char* sign, double v) {
+  std::string s(sign);
+  s.append(eng::numText(v));
+  return s;
+}
 
 }  // namespace bv
