@@ -1,5 +1,7 @@
 // The game's entry: reads the command line and the build settings, opens the
 // window and hands over to the start-up.
+#include <ctime>
+#include <random>
 #include <SDL.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "engine/app.h"
+#include "engine/clock.h"
 #include "engine/services.h"
 #include "game/menu.h"
 #include "game/state.h"
@@ -148,6 +151,8 @@ int main(int argc, char** argv) {
   }
   eng::setDocumentsDir(documentsDir(cl.dataDir));
   eng::setAssetDir(assetDir(exe));
+  // Every run rolls its own battles.
+  eng::seedRandom(std::random_device{}() ^ (uint64_t(std::time(nullptr)) << 20));
   bv::resetGameState();
   bv::startUp();
   eng::runMainLoop();
