@@ -14,6 +14,7 @@
 #include "game/battle.h"
 #include "game/state.h"
 #include "game/tables.h"
+#include "support/computer_battle.h"
 
 namespace {
 
@@ -32,24 +33,8 @@ void ensureHeadless() {
   eng::useVirtualClock();
 }
 
-// A fresh fast battle between two computer sides, drawn and planned.
 void startComputerBattle(uint64_t seed, int type, int tier) {
-  eng::resetScheduler();
-  eng::clearScene();
-  bv::resetGameState();
-  auto& g = bv::G();
-  g.heroes = bv::tables().heroes__;
-  eng::seedRandom(seed);
-  const int n = (int)bv::eligibleCountries(type, tier).size();
-  g.arrows[5] = type;
-  g.arrows[6] = tier - 1;
-  g.arrows[52] = g.arrows[53] = 1;
-  g.arrows[1] = eng::rnd(0, n - 1);
-  g.arrows[2] = eng::rnd(0, n - 1);
-  g.arrows[9] = eng::rnd(0, (int)g.heroes.size() - 1);
-  g.arrows[10] = eng::rnd(0, (int)g.heroes.size() - 1);
-  g.battle = bv::freshBattle();
-  bv::startBattle();
+  bvt::startComputerBattle(seed, type, tier);
 }
 
 void BM_AiDecision(benchmark::State& state) {

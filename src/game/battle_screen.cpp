@@ -11,6 +11,20 @@ namespace bv {
 
 namespace {
 
+// A person's touch on a stack's area or a cell's shade, as the battle reads it:
+// the column and row come from the touched object's fields.
+BattleTouch battleTouchOf(const eng::Touch& t, const eng::Obj& o) {
+  BattleTouch e;
+  e.phase = t.phase;
+  e.x = t.x;
+  e.y = t.y;
+  e.touchType = t.touchType;
+  e.posx = (int)o.num("posx");
+  e.posy = (int)o.num("posy");
+  e.target = o;
+  return e;
+}
+
 constexpr int kDialogLayer = 61;
 
 bool ended(const eng::Touch& t) { return t.phase == eng::Phase::Ended; }
@@ -95,15 +109,7 @@ void drawStack(BattleStack& s, int row, int col) {
   area.setAlpha(0.01f);
   area.setNum("posx", col).setNum("posy", row);
   area.setHandler([area](const eng::Touch& t) {
-    BattleTouch e;
-    e.phase = t.phase;
-    e.x = t.x;
-    e.y = t.y;
-    e.touchType = t.touchType;
-    e.posx = (int)area.num("posx");
-    e.posy = (int)area.num("posy");
-    e.target = area;
-    ballTouch(e);
+    ballTouch(battleTouchOf(t, area));
     return false;  // the touch goes on to the cell's shade
   });
 
@@ -123,15 +129,7 @@ void drawShade(int row, int col) {
   sh.setAlpha(0.6f);
   sh.setNum("posx", col).setNum("posy", row);
   sh.setHandler([sh](const eng::Touch& t) {
-    BattleTouch e;
-    e.phase = t.phase;
-    e.x = t.x;
-    e.y = t.y;
-    e.touchType = t.touchType;
-    e.posx = (int)sh.num("posx");
-    e.posy = (int)sh.num("posy");
-    e.target = sh;
-    shadeTouch(e);
+    shadeTouch(battleTouchOf(t, sh));
     return true;
   });
   G().sh[row - 1][col - 1] = sh;

@@ -7,6 +7,7 @@
 
 #include "game/battle.h"
 #include "game/tables.h"
+#include "support/computer_battle.h"
 #include "support/harness.h"
 
 namespace {
@@ -22,30 +23,13 @@ struct Played {
 
 // One battle: both sides "AI (Easy)", countries and heroes drawn from the seed.
 Played playFastBattle(uint64_t seed, int type, int tier) {
-  eng::resetScheduler();
-  eng::clearScene();
-  bv::resetGameState();
-  auto& g = G();
-  g.heroes = bv::tables().heroes__;
-  eng::seedRandom(seed);
-  const auto countries = bv::eligibleCountries(type, tier);
   Played p;
-  if (countries.empty()) return p;
-  const int n = (int)countries.size();
-  g.arrows[5] = type;
-  g.arrows[6] = tier - 1;
-  g.arrows[52] = g.arrows[53] = 1;
-  g.arrows[1] = eng::rnd(0, n - 1);
-  g.arrows[2] = eng::rnd(0, n - 1);
-  g.arrows[9] = eng::rnd(0, (int)g.heroes.size() - 1);
-  g.arrows[10] = eng::rnd(0, (int)g.heroes.size() - 1);
-  g.battle = bv::freshBattle();
-  bv::startBattle();
+  if (!bvt::startComputerBattle(seed, type, tier)) return p;
   while (bv::battleLive() && p.virtualMs < kVirtualLimitMs) {
     eng::advance(10000);
     p.virtualMs += 10000;
   }
-  p.finished = g.battle && g.battle->shortForm;
+  p.finished = G().battle && G().battle->shortForm;
   return p;
 }
 
