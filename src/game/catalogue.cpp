@@ -3,6 +3,7 @@
 // written to their files the first time they are missing.
 #include "game/catalogue.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/services.h"
@@ -26,6 +27,49 @@ std::optional<json> playerList(const std::string& name) {
   return std::nullopt;
 }
 
+// Stands in for a country the game does not know (the cities' default).
+constexpr const char* kFallbackCountry = "polandball";
+
+bool wholeNumber(const json& v) {
+  return v.is_number() && v.get<double>() == std::floor(v.get<double>()) &&
+         std::fabs(v.get<double>()) < 1e9;
+}
+
+// A player's row keeps its place even when parts of it are unknown to this
+// game (a country, a mount, a stat edited by hand), so the hero-type ids of
+// the rows after it stay what other records stored: unknown parts fall back
+// to safe values. Only a row that is not a named record is left out.
+std::optional<HeroType> playerHero(const json& row) {
+  if (auto h = heroTypeFromJson(row)) return h;
+  if (!row.is_object() || !row.contains("name") || !row["name"].is_string())
+    return std::nullopt;
+  json fixed = row;
+  auto known = [](const json& c) { return c.is_string() && country(c.get<std::string>()); };
+  if (!known(fixed.value("country", json()))) fixed["country"] = kFallbackCountry;
+  if (fixed.contains("allowed") && !known(fixed["allowed"])) fixed.erase("allowed");
+  json horse = fixed.value("horse", json());
+  if (!wholeNumber(horse) || horse.get<double>() < 1 || horse.get<double>() > 7) fixed["horse"] = 1;
+  for (const char* stat : {"att", "def", "int"})
+    if (!wholeNumber(fixed.value(stat, json()))) fixed[stat] = 0;
+  if (fixed.contains("attr") && !fixed["attr"].is_array()) fixed.erase("attr");
+  eng::logLine("heroes: row \"" + row["name"].get<std::string>() + "\" read with fallbacks");
+  return heroTypeFromJson(fixed);
+}
+
+// The same for a player's map entry: the map editor finds an own entry's row
+// in the file by its position, so a broken entry keeps its place; texts that
+// are not texts read as "" (an empty key names no readable map).
+std::optional<MapListEntry> playerMapEntry(const json& row) {
+  if (auto e = mapEntryFromJson(row)) return e;
+  if (!row.is_array()) return std::nullopt;
+  json fixed = row;
+  while (fixed.size() < 3) fixed.push_back("");
+  for (size_t i = 0; i < 3; ++i)
+    if (!fixed[i].is_string()) fixed[i] = "";
+  eng::logLine("maps: an entry read with fallbacks");
+  return mapEntryFromJson(fixed);
+}
+
 }  // namespace
 
 void reloadHeroes() {
@@ -34,7 +78,7 @@ void reloadHeroes() {
   auto rows = playerList("heroes");
   if (!rows) return;
   for (const auto& row : *rows) {
-    if (auto h = heroTypeFromJson(row))
+    if (auto h = playerHero(row))
       heroes.push_back(std::move(*h));
     else
       eng::logLine("heroes: skipped an unreadable row");
@@ -88,7 +132,7 @@ void reloadMaps() {
   auto rows = playerList("maps");
   if (!rows) return;
   for (const auto& row : *rows) {
-    if (auto e = mapEntryFromJson(row))
+    if (auto e = playerMapEntry(row))
       maps.push_back(std::move(*e));
     else
       eng::logLine("maps: skipped an unreadable entry");

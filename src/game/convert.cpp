@@ -49,6 +49,16 @@ json trimmed(json arr) {
 
 bool knownCountry(const json& j) { return j.is_string() && country(j.get<std::string>()); }
 
+// Overlay pictures the game has: the ids the hero editor offers (1 to 5) and
+// those the built-in heroes wear.
+bool knownOverlay(int id) {
+  if (id >= 1 && id <= 5) return true;
+  for (const auto& h : tables().heroes__)
+    for (int a : h.attr)
+      if (a == id) return true;
+  return false;
+}
+
 // A number, or a text that holds exactly a number (white space around it
 // allowed), as the news feed gives them.
 std::optional<double> numberOrNumericText(const json& j) {
@@ -142,7 +152,7 @@ std::optional<HeroType> heroTypeFromJson(const json& j) {
     if (a.is_array())
       for (const auto& id : a) {
         auto v = readInt(id);
-        if (v && *v > 0 && *v < 10000000) h.attr.push_back(*v);
+        if (v && knownOverlay(*v)) h.attr.push_back(*v);
       }
   }
   if (j.contains("allowed") && !j["allowed"].is_null()) {
@@ -287,7 +297,14 @@ std::optional<MapCell> mapCellFromJson(const json& j) {
       if (auto w = wildArmyFromJson(data)) c.data = *w;
       else c.code = 0;
       break;
-    case 1:
+    case 1: {
+      // A castle belongs to one of the four players.
+      auto id = readInt(data);
+      auto owner = readInt(at(j, 5));
+      if (id && owner && *owner >= 1 && *owner <= 4) c.data = double(*id);
+      else c.code = 0;
+      break;
+    }
     case 6:
     case 10:
       if (auto n = readInt(data)) c.data = double(*n);
@@ -320,13 +337,15 @@ std::optional<ScenarioCity> cityFromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
   auto owner = readInt(j.value("owner", json()));
   auto cityid = readInt(j.value("cityid", json()));
-  if (!owner || !cityid) return std::nullopt;
+  // A city belongs to one of the four players.
+  if (!owner || !cityid || *owner < 1 || *owner > 4) return std::nullopt;
   ScenarioCity c;
   c.owner = *owner;
   c.cityid = *cityid;
   if (j.contains("country")) {
     if (!j["country"].is_string()) return std::nullopt;
-    c.country = j["country"].get<std::string>();
+    // An unknown country keeps the default; the scenario start sets it anyway.
+    if (country(j["country"].get<std::string>())) c.country = j["country"].get<std::string>();
   }
   auto texts = [](const json& a) -> std::optional<std::vector<std::string>> {
     if (isEmptyRecord(a)) return std::vector<std::string>{};

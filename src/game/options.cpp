@@ -24,6 +24,10 @@ std::vector<std::string> rowKeys() {
   return keys;
 }
 
+// A stored value as a selector value (whole, and safe for any number read
+// from the file).
+int slotValue(double v) { return v > -1e9 && v < 1e9 ? (int)v : 0; }
+
 int& slot(int row) {
   auto& arrows = G().arrows;
   if ((int)arrows.size() <= 16 + row) arrows.resize(17 + row, 0);
@@ -56,7 +60,7 @@ void options() {
     const std::string& key = keys[a - 1];
     double value = G().config[key];
     float top = 64.f * (a - 1);
-    slot(a) = (int)value;
+    slot(a) = slotValue(value);
     gui(128, 62, 240, 50 + top, "", 1);
     displayNewText(key, 240, 38 + top, "", 24, 1, eng::Align::Center);
     std::string name = lower(key);
@@ -77,7 +81,9 @@ void options2() {
   auto keys = rowKeys();
   for (int a = 1; a <= (int)keys.size(); ++a) {
     double& value = G().config[keys[a - 1]];
-    if (value != slot(a)) value = slot(a);
+    // Only a row whose selector moved takes the selector's value: a stored
+    // value the selector cannot show exactly (0.5) stays as it is otherwise.
+    if (slotValue(value) != slot(a)) value = slot(a);
   }
   options();
 }

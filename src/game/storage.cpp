@@ -104,8 +104,9 @@ std::string tostring(const json& record) {
     for (; i < record.size(); ++i)
       if (!record[i].is_null()) add("[" + std::to_string(i + 1) + "]=" + val_to_str(record[i]));
   } else {
+    // A null member is an absent key, as it is when the record is read back.
     for (auto it = record.begin(); it != record.end(); ++it)
-      add(key_to_str(it.key()) + "=" + val_to_str(it.value()));
+      if (!it.value().is_null()) add(key_to_str(it.key()) + "=" + val_to_str(it.value()));
   }
   return out + "}";
 }

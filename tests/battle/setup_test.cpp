@@ -319,3 +319,13 @@ TEST_F(SetupTest, WithoutFittingCountriesTheScreenSaysSoAndAcceptWaits) {
 }
 
 }  // namespace
+namespace {
+using TmpRender = bvt::BattleTest;
+TEST_F(TmpRender, Setup) {
+  eng::seedRandom(3);
+  bv::rollFastBattle();
+  eng::renderFrame("/tmp/rbs_setup.png", 2);
+  bvt::tap(458, 22);
+  eng::renderFrame("/tmp/rbs_battle.png", 2);
+}
+}

@@ -71,6 +71,15 @@ TEST_F(CatalogueTest, PlayerMapEntriesFollowTheBuiltInList) {
   EXPECT_EQ(maps[n], (bv::MapListEntry{"Mine", "my desc", "Mine", 1, 4, true}));
   EXPECT_EQ(maps[n + 1].name, "Two");
 
+  // A broken entry keeps its place, so the entries after it keep theirs.
+  bvt::writeDoc("maps", R"([["A","","A",1,4,true],[5,null],"junk",["C","","C",1,4,true]])");
+  bv::reloadMaps();
+  ASSERT_EQ(maps.size(), n + 3);  // only the entry that is not a list is left out
+  EXPECT_EQ(maps[n].key, "A");
+  EXPECT_EQ(maps[n + 1], (bv::MapListEntry{"", "", "", 1, 4, false}));
+  EXPECT_EQ(maps[n + 2].key, "C");
+  EXPECT_FALSE(fs::exists(bvt::docPath("maps.bad-1")));
+
   bvt::writeDoc("maps", R"({"Mine":"my desc"})");
   bv::reloadMaps();
   EXPECT_EQ(bv::G().maps, bv::tables().maps_);
@@ -83,15 +92,51 @@ TEST_F(CatalogueTest, HeroesAreTheBuiltInRowsThenThePlayersRows) {
   EXPECT_EQ(bv::G().heroes, builtIn);
   EXPECT_NE(bv::G().heroes.data(), builtIn.data());  // a copy, not the table
 
-  bvt::writeDoc("heroes", "[" + heroRow("Ann", country()) + "," + heroRow("Bo", "nowhereball") +
-                              "," + heroRow("Cy", country()) + "]");
+  bvt::writeDoc("heroes", "[" + heroRow("Ann", country()) + "," + heroRow("Cy", country()) + "]");
   bv::reloadHeroes();
   const auto& heroes = bv::G().heroes;
-  ASSERT_EQ(heroes.size(), builtIn.size() + 2);  // the unknown country's row is left out
+  ASSERT_EQ(heroes.size(), builtIn.size() + 2);
   EXPECT_EQ(heroes[builtIn.size()],
             (bv::HeroType{"Ann", country(), 2, {1, 3}, 6, 5, 4, std::nullopt}));
   EXPECT_EQ(heroes[builtIn.size() + 1].name, "Cy");
   EXPECT_FALSE(fs::exists(bvt::docPath("heroes.bad-1")));
+}
+
+TEST_F(CatalogueTest, RowsWithUnknownPartsKeepTheirPlace) {
+  // Each broken row stands between two good ones: the row after it must keep
+  // its hero-type id, and nothing unknown reaches a picture path or a lookup.
+  struct Case {
+    const char* what;
+    std::string row;
+    std::optional<bv::HeroType> want;  // nothing: the row is left out
+  } cases[] = {
+      {"unknown country", heroRow("Bo", "nowhereball"),
+       bv::HeroType{"Bo", "polandball", 2, {1, 3}, 6, 5, 4, std::nullopt}},
+      {"unknown allowed",
+       R"({"name":"Bo","country":")" + country() +
+           R"(","allowed":"../x","horse":2,"attr":[],"att":1,"def":2,"int":3})",
+       bv::HeroType{"Bo", country(), 2, {}, 1, 2, 3, std::nullopt}},
+      {"mount, stats and overlays broken",
+       R"({"name":"Bo","country":7,"horse":99,"attr":"x","att":"a","def":1.5})",
+       bv::HeroType{"Bo", "polandball", 1, {}, 0, 0, 0, std::nullopt}},
+      {"no name", R"({"country":"polandball"})", std::nullopt},
+      {"not a record", "[1,2,3]", std::nullopt},
+  };
+  const size_t n = bv::tables().heroes__.size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bvt::writeDoc("heroes", "[" + heroRow("Ann", country()) + "," + c.row + "," +
+                                heroRow("Cy", country()) + "]");
+    bv::reloadHeroes();
+    const auto& heroes = bv::G().heroes;
+    ASSERT_EQ(heroes.size(), n + (c.want ? 3 : 2));
+    EXPECT_EQ(heroes[n].name, "Ann");
+    if (c.want) {
+      EXPECT_EQ(heroes[n + 1], *c.want);
+    }
+    EXPECT_EQ(heroes.back().name, "Cy");
+    EXPECT_FALSE(fs::exists(bvt::docPath("heroes.bad-1")));  // the file itself is readable
+  }
 }
 
 TEST_F(CatalogueTest, AnUnreadableHeroesFileIsKeptAsABackup) {

@@ -95,10 +95,22 @@ TEST(HeroConverter, ChecksCountriesAndStats) {
   auto allowed = bv::heroTypeFromJson(with("allowed", c));
   ASSERT_TRUE(allowed.has_value());
   EXPECT_EQ(allowed->allowed, c);
-  // Overlay ids: whole positive numbers below 10,000,000 only.
-  auto attrs = bv::heroTypeFromJson(with("attr", json::parse(R"([1,2.5,-3,0,20000000,"x",7,3.0])")));
+  // Overlay ids: only pictures the game has (the editor's 1 to 5 and those the
+  // built-in heroes wear); anything else is left out before it makes a path.
+  int builtInOverlay = 0;
+  for (const auto& row : bv::tables().heroes__)
+    for (int a : row.attr)
+      if (a > 5) builtInOverlay = a;
+  ASSERT_NE(builtInOverlay, 0);
+  auto attrs = bv::heroTypeFromJson(with(
+      "attr", json::parse(R"([1,2.5,-3,0,20000000,"x",7,6000000,3.0,)" +
+                          std::to_string(builtInOverlay) + "]")));
   ASSERT_TRUE(attrs.has_value());
-  EXPECT_EQ(attrs->attr, (std::vector<int>{1, 7, 3}));
+  EXPECT_EQ(attrs->attr, (std::vector<int>{1, 3, builtInOverlay}));
+
+  // Every built-in row passes the same checks unchanged.
+  for (const auto& row : bv::tables().heroes__)
+    EXPECT_EQ(bv::heroTypeFromJson(bv::toJson(row)), row) << row.name;
 }
 
 TEST(MapCellConverter, ReadsEachObjectInItsOwnForm) {
@@ -119,6 +131,11 @@ TEST(MapCellConverter, ReadsEachObjectInItsOwnForm) {
       {R"([1,0,843,{"country":"nowhereball","tier":4}])",
        bv::MapCell{1, 0, 0, {}, std::nullopt, std::nullopt}},
       {R"([1,0,1,{"cityid":2},null,1])", bv::MapCell{1, 0, 0, bv::CityRef{2}, std::nullopt, 1}},
+      // A castle without one of the four players as its owner holds no castle.
+      {"[1,0,1,2,null,5]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, 5}},
+      {"[1,0,1,2,null,0]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, 0}},
+      {"[1,0,1,2]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, std::nullopt}},
+      {"[1,0,1,2,null,4]", bv::MapCell{1, 0, 1, 2.0, std::nullopt, 4}},
       {"[1,0,10,1,null,12]", bv::MapCell{1, 0, 10, 1.0, std::nullopt, 12}},
       {R"([1,3,0,"junk",null,"x"])", bv::MapCell{1, 3, 0, {}, std::nullopt, std::nullopt}},
       {"[1,0]", std::nullopt},
@@ -174,6 +191,8 @@ TEST(MapFileConverter, RefusesWrongShapes) {
       {"a broken cell", json::parse("[[[[1,0,0],[1]]]]")},
       {"cities not a list", json::parse(R"([[[[1,0,0]]],"cities"])")},
       {"a broken city", json::parse(R"([[[[1,0,0]]],[{"cityid":1}]])")},
+      {"a city of no player", json::parse(R"([[[[1,0,0]]],[{"owner":0,"cityid":1}]])")},
+      {"a city of a fifth player", json::parse(R"([[[[1,0,0]]],[{"owner":5,"cityid":1}]])")},
       {"more than 64 columns", json::array({tooWide})},
   };
   for (const auto& c : cases) EXPECT_FALSE(bv::mapFileFromJson(c.map).has_value()) << c.what;
@@ -206,6 +225,13 @@ TEST(MapFileConverter, ReadsModeWithDefaultsAndRoundTrips) {
   EXPECT_EQ(m->cities[0].owner, 1);
   EXPECT_EQ(bv::mapFileFromJson(bv::toJson(*m)), m);
   EXPECT_EQ(bv::toJson(*m)[0], smallMap("")[0]);
+
+  // A city naming a country the game does not know keeps the default one.
+  json unknown = smallMap("");
+  unknown[1][0]["country"] = "nowhereball";
+  auto u = bv::mapFileFromJson(unknown);
+  ASSERT_TRUE(u.has_value());
+  EXPECT_EQ(u->cities.at(0).country, "polandball");
 }
 
 TEST(MapEntryConverter, OwnFlagOnlyWhenTrue) {

@@ -299,4 +299,46 @@ TEST_F(KitTest, TextFieldStoresItsTextOnlyWhenEditingEnds) {
   EXPECT_FALSE(f.valid());
 }
 
+// True when s is well-formed UTF-8 (no stray, overlong or cut sequences).
+bool wellFormedUtf8(const std::string& s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (more < 0 || (more == 1 && c < 0xC2) || i + more >= s.size()) return false;
+    for (int k = 1; k <= more; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+TEST_F(KitTest, LongOrBrokenTextInAFieldIsStoredSafely) {
+  const std::string cases[] = {
+      std::string(10000, 'a'),
+      std::string("ab\xff\xfe\xc3(\xe2\x82 end\xf0\x9f"),
+      [] {
+        std::string s;
+        for (int i = 0; i < 10000; ++i) s += "\xc3\xa9";  // 10,000 two-byte letters
+        return s;
+      }(),
+  };
+  for (const std::string& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size() << " bytes");
+    cleanImg();
+    G().textFields[9] = "";
+    eng::Obj f = displayNewTextField(240, 100, 200, 30, c, 9);
+    EXPECT_TRUE(wellFormedUtf8(eng::fieldText(f)));
+    eng::beginEditing(f);
+    eng::injectText(c);
+    bvt::advance(16);
+    EXPECT_TRUE(eng::renderFrame());
+    eng::injectSubmit();
+    const std::string& kept = G().textFields[9];
+    EXPECT_FALSE(kept.empty());
+    EXPECT_TRUE(wellFormedUtf8(kept));
+    EXPECT_LE(kept.size(), 1024u);  // a name, not a document
+  }
+}
+
 }  // namespace

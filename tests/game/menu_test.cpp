@@ -2,7 +2,10 @@
 // news panel and reset, and the back key.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/services.h"
 #include "game/basic.h"
@@ -92,6 +95,72 @@ TEST_F(MenuTest, ReleasesSkipEachSplashStage) {
   EXPECT_EQ(eng::pendingCount(), 0u);
 }
 
+// What the splash shows, back to front.
+std::vector<std::string> splashPieces() {
+  std::vector<std::string> out;
+  for (const eng::Obj& o : eng::drawList()) {
+    if (o.kind() == eng::Kind::Rect) {
+      bool full = o.x() == 240 && o.y() == 160 && o.contentWidth() == 480 &&
+                  o.contentHeight() == 320;
+      out.push_back(std::string(o.fill().r == 1 ? "white" : "black") +
+                    (full ? " screen" : " small"));
+    } else if (o.kind() == eng::Kind::Text) {
+      out.push_back(o.text() == kDisclaimer && o.textSize() == 24 && o.x() == 240 && o.y() == 160
+                        ? "disclaimer"
+                        : "text " + o.text());
+    } else {
+      out.push_back(o.path());
+    }
+  }
+  return out;
+}
+
+TEST_F(MenuTest, SplashStagesDrawInLayer62AndFadeUnderOneTag) {
+  using V = std::vector<std::string>;
+  const std::pair<int64_t, V> stages[] = {
+      {100, V{"white screen", "popup_2.png", "popup_1.jpg"}},
+      {2100, V{"black screen", "disclaimer", "white screen", "popup_2.png"}},
+      {5600, V{"black screen", "disclaimer"}},
+  };
+  for (const auto& [at, pieces] : stages) {
+    SCOPED_TRACE(testing::Message() << at << " ms");
+    eng::resetScheduler();
+    eng::clearScene();
+    bv::resetGameState();
+    startGame(false);
+    bvt::advance(at);
+    EXPECT_EQ(splashPieces(), pieces);
+    EXPECT_EQ(G().img_array[62].size(), eng::drawList().size());
+    // Every pending step of the splash is a "popup" fade.
+    eng::cancelTag("popup");
+    EXPECT_EQ(eng::pendingCount(), 0u);
+  }
+}
+
+TEST_F(MenuTest, ASkipCancelsTheRunningFadesAndTakes250Ms) {
+  struct Case {
+    int64_t at;
+    int from, to;  // splash stages; 0 when the question follows
+  };
+  const Case cases[] = {{100, 1, 2},  {1800, 1, 2},  {2100, 2, 3},
+                        {5300, 2, 3}, {5600, 3, 0}, {10800, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "release at " << c.at << " ms");
+    eng::resetScheduler();
+    eng::clearScene();
+    bv::resetGameState();
+    startGame(false);
+    bvt::advance(c.at);
+    ASSERT_EQ(splashStage(), c.from);
+    bvt::tap(240, 160);
+    bvt::advance(240);
+    EXPECT_EQ(splashStage(), c.from);
+    bvt::advance(20);
+    EXPECT_EQ(splashStage(), c.to);
+    EXPECT_EQ(welcomeShown(), c.to == 0);
+  }
+}
+
 TEST_F(MenuTest, BackKeysDuringTheSplashLeaveOnlyTheMenu) {
   const int64_t when[] = {100, 1800, 2600, 5300, 6000, 10800};
   for (int64_t t : when) {
@@ -142,6 +211,120 @@ TEST_F(MenuTest, NoesMarksTheTutorialDoneAndShowsTheFullMenu) {
   bv::resetGameState();
   startGame(true);
   EXPECT_TRUE(fullMenuShown());
+}
+
+// Pictures of one layer with the given path, in the order they were drawn.
+std::vector<eng::Obj> picturesIn(int layer, const std::string& path) {
+  std::vector<eng::Obj> out;
+  for (const eng::Obj& o : G().img_array[layer])
+    if (o.kind() == eng::Kind::Image && o.path() == path) out.push_back(o);
+  return out;
+}
+
+// Position in the draw list (back to front); -1 when not drawn.
+int drawIndex(const eng::Obj& o) {
+  std::vector<eng::Obj> list = eng::drawList();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == o) return static_cast<int>(i);
+  return -1;
+}
+
+struct Pic {
+  const char* path;
+  float x, y, w, h, alpha;
+};
+
+void expectPictures(int layer, const std::vector<Pic>& want) {
+  for (const Pic& p : want) {
+    SCOPED_TRACE(testing::Message() << p.path << " at " << p.x << "," << p.y << " " << p.w
+                                    << "x" << p.h << " in layer " << layer);
+    bool found = false;
+    for (const eng::Obj& o : picturesIn(layer, p.path))
+      found |= std::abs(o.x() - p.x) < 1e-3 && std::abs(o.y() - p.y) < 1e-3 &&
+               (p.w == 0 || (std::abs(o.contentWidth() - p.w) < 1e-3 &&
+                             std::abs(o.contentHeight() - p.h) < 1e-3)) &&
+               std::abs(o.alpha() - p.alpha) < 1e-4;
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST_F(MenuTest, WelcomeQuestionIsDrawnInPlace) {
+  startGame(true);
+  const char* panel = "img/gui_320x160_1.png";
+  const char* plate = "img/gui_320x160_2.png";
+  expectPictures(1, {{"img/background/menu_4.png", 240, 160, 0, 0, 1},
+                     {panel, 240, 160, 480, 320, 0.4f},
+                     {panel, 240, 160, 400, 200, 1},
+                     {plate, 120, 285, 160, 40, 1},
+                     {panel, 120, 285, 160, 40, 1},
+                     {plate, 360, 285, 160, 40, 1},
+                     {panel, 360, 285, 160, 40, 1}});
+  const bvt::Shown* q = bvt::findText(kWelcome);
+  ASSERT_NE(q, nullptr);
+  EXPECT_FLOAT_EQ(q->x, 240);
+  EXPECT_FLOAT_EQ(q->y, 160);
+  EXPECT_FLOAT_EQ(q->obj.textSize(), 22);
+  for (const char* b : {"Noes", "Yes"}) EXPECT_FLOAT_EQ(bvt::findText(b)->obj.textSize(), 22);
+  // The question stands over its panel; nothing of the full menu is there.
+  EXPECT_GT(drawIndex(q->obj), drawIndex(picturesIn(1, panel)[1]));
+  EXPECT_TRUE(G().img_array[18].empty());
+  EXPECT_FALSE(bvt::showsText("Version: " + eng::settings().version));
+}
+
+TEST_F(MenuTest, FullMenuDrawsEveryPieceInPlace) {
+  bvt::writeDoc("cfg", kDoneCfg);
+  startGame(true);
+  expectPictures(1, {{"img/background/menu_4.png", 240, 160, 0, 0, 1},
+                     {"img/gui_320x160_1.png", 240, 160, 480, 320, 0.4f}});
+  expectPictures(18, {{"img/options/music_on.png", 36, 40, 0, 0, 1},
+                      {"img/options/sound_on.png", 72, 40, 0, 0, 1},
+                      {"img/options/vibrations_on.png", 108, 40, 0, 0, 1},
+                      {"img/q_mark.png", 144, 40, 0, 0, 1}});
+  for (int i = 0; i < 6; ++i) {
+    float y = 84.0f + 40 * i;
+    expectPictures(1, {{"img/gui_320x160_2.png", 95, y, 150, 30, 1},
+                       {"img/gui_320x160_1.png", 95, y, 150, 30, i == 0 ? 0.9f : 1.0f}});
+    EXPECT_FLOAT_EQ(bvt::findText(kButtons[i])->obj.textSize(), 18) << kButtons[i];
+  }
+  // The greyed Campaign: tinted panel, faint label, then "[SOON]" in black
+  // (19) and white (18) over it.
+  eng::Obj campPanel;
+  for (const eng::Obj& o : picturesIn(1, "img/gui_320x160_1.png"))
+    if (o.y() == 84) campPanel = o;
+  ASSERT_TRUE(campPanel.valid());
+  EXPECT_FLOAT_EQ(campPanel.fill().r, 0.6f);
+  EXPECT_FLOAT_EQ(campPanel.fill().g, 0.6f);
+  EXPECT_FLOAT_EQ(campPanel.fill().b, 0.6f);
+  std::vector<eng::Obj> soon;
+  for (const auto& t : bvt::texts())
+    if (t.text == "[SOON]") soon.push_back(t.obj);
+  ASSERT_EQ(soon.size(), 2u);
+  EXPECT_FLOAT_EQ(soon[0].textSize(), 19);
+  EXPECT_FLOAT_EQ(soon[0].fill().r + soon[0].fill().g + soon[0].fill().b, 0);
+  EXPECT_FLOAT_EQ(soon[1].textSize(), 18);
+  EXPECT_FLOAT_EQ(soon[1].fill().r + soon[1].fill().g + soon[1].fill().b, 3);
+  for (const eng::Obj& s : soon) {
+    EXPECT_FLOAT_EQ(s.x(), 95);
+    EXPECT_FLOAT_EQ(s.y(), 84);
+  }
+  EXPECT_LT(drawIndex(bvt::findText("Campaign")->obj), drawIndex(soon[0]));
+  EXPECT_LT(drawIndex(soon[0]), drawIndex(soon[1]));
+  EXPECT_FLOAT_EQ(bvt::findText("[Current features are subject to change]")->obj.textSize(), 9);
+  EXPECT_FLOAT_EQ(bvt::findText("Version: " + eng::settings().version)->obj.textSize(), 9);
+}
+
+TEST_F(MenuTest, VersionLineEndsTenUnitsFromTheRightWhateverItsLength) {
+  bvt::writeDoc("cfg", kDoneCfg);
+  for (const char* v : {"1", "2.13.0-beta build 4471"}) {
+    SCOPED_TRACE(v);
+    eng::settings().version = v;
+    bv::resetGameState();
+    startGame(true);
+    const bvt::Shown* line = bvt::findText(std::string("Version: ") + v);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->x + line->obj.contentWidth() / 2, 470, 0.01);
+    EXPECT_FLOAT_EQ(line->y, 314);
+  }
 }
 
 TEST_F(MenuTest, FullMenuResetsBattleAndScreenStateButKeepsTheRest) {
@@ -343,6 +526,21 @@ TEST_F(MenuTest, UnwritableDocumentsFolderStillStarts) {
   EXPECT_EQ(G().config["Tutorial"], 26);  // kept in memory though not saved
 }
 
+TEST_F(MenuTest, MissingArtStillRunsTheSplashAndTheMenu) {
+  std::filesystem::create_directory(bvt::docPath("no-art"));
+  eng::setAssetDir(bvt::docPath("no-art"));
+  startGame(false);
+  EXPECT_TRUE(eng::renderFrame());
+  bvt::advance(11010);
+  EXPECT_TRUE(welcomeShown());
+  EXPECT_TRUE(eng::renderFrame());
+  bvt::back();
+  endTutorial();
+  EXPECT_TRUE(fullMenuShown());
+  EXPECT_TRUE(eng::renderFrame());
+  EXPECT_EQ(storedCfg()["Tutorial"], 26);
+}
+
 TEST_F(MenuTest, NewsPanelOnlyForAStoredAnnouncement) {
   bvt::writeDoc("cfg", kDoneCfg);
   startGame(true);
@@ -380,6 +578,25 @@ TEST_F(MenuTest, NewsPanelOnlyForAStoredAnnouncement) {
     for (const auto& o : G().img_array[64])
       panelAt08 |= o.path() == "img/gui_320x160_1.png" && std::abs(o.alpha() - 0.8f) < 1e-4;
     EXPECT_TRUE(panelAt08);
+    // The text's panel is 1.15 x 1.25 of the text, the label's 1.25 x 1.25 of
+    // the label; both texts stand over their panels; all of it in layer 64.
+    const bvt::Shown* label = bvt::findText("Announcing:");
+    EXPECT_FLOAT_EQ(label->x, 240);
+    EXPECT_FLOAT_EQ(label->obj.textSize(), 20);
+    EXPECT_FLOAT_EQ(hello->obj.textSize(), 20);
+    EXPECT_FLOAT_EQ(label->obj.fill().r, 1);
+    EXPECT_FLOAT_EQ(label->obj.fill().g, 1);
+    EXPECT_FLOAT_EQ(label->obj.fill().b, 0);
+    std::vector<eng::Obj> panels = picturesIn(64, "img/gui_320x160_1.png");
+    ASSERT_EQ(panels.size(), 2u);
+    expectPictures(64, {{"img/gui_320x160_1.png", 240, 60, hello->obj.contentWidth() * 1.15f,
+                         hello->obj.contentHeight() * 1.25f, 0.8f},
+                        {"img/gui_320x160_1.png", 240, 20, label->obj.contentWidth() * 1.25f,
+                         label->obj.contentHeight() * 1.25f, 1}});
+    EXPECT_GT(drawIndex(hello->obj), drawIndex(panels[0]));
+    EXPECT_GT(drawIndex(label->obj), drawIndex(panels[1]));
+    for (const eng::Obj& o : {hello->obj, label->obj, panels[0], panels[1]})
+      EXPECT_TRUE(isInArray(o, G().img_array[64]));
     size_t links = eng::openedLinks().size();
     bvt::tap(240, 60);  // on the text: it lets the touch through to its panel
     EXPECT_EQ(eng::openedLinks().size() - links, c.opens ? 1u : 0u);

@@ -171,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"four_children", 200, "<?xml?><n><t>Hello</t><l>l</l><x>240</x><y>60</y></n>", 0},
         BadReply{"over_the_size_cap", 200, newsDoc("240", "60", "1", std::string(70 * 1024, 'a')), 0},
         BadReply{"empty", 200, "", 0},
+        BadReply{"text_before_the_children", 200,
+                 "<?xml?><n>hi<t>Hello</t><l>l</l><x>240</x><y>60</y><a>1</a></n>", 0},
+        BadReply{"nested_deep", 200,
+                 [] {
+                   std::string s = "<?xml?>";
+                   for (int i = 0; i < 100000; ++i) s += "<d>";
+                   return s;
+                 }(),
+                 0},
         BadReply{"binary", 200, std::string("\x00\xff<\x01>\x80", 6), 0},
         BadReply{"slower_than_the_timeout", 200, newsDoc("240", "60", "1"), 1500}),
     [](const ::testing::TestParamInfo<BadReply>& i) { return std::string(i.param.what); });

@@ -37,6 +37,10 @@ TEST_F(OptionsTest, ListsEveryKeyInItsRow) {
   EXPECT_TRUE(bvt::showsText("Again!"));
   EXPECT_TRUE(bvt::showsText("Exit"));
   EXPECT_TRUE(bvt::showsText("Save"));
+  const bvt::Shown* background = bvt::findImage("img/menu_4.png");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->x, 240);
+  EXPECT_EQ(background->y, 160);
 }
 
 TEST_F(OptionsTest, RaisingSoundsAndSavingTurnsSoundEffectsOff) {
@@ -83,6 +87,15 @@ TEST_F(OptionsTest, MusicStopsAtTenAndAgainRestartsTheTutorial) {
   EXPECT_EQ(stored["Tutorial"], 0);
   EXPECT_EQ(stored["Music"], 10);  // the whole record in memory is stored
   EXPECT_TRUE(bvt::showsText("Noes"));
+}
+
+TEST_F(OptionsTest, ARowWhoseSelectorDidNotMoveKeepsItsValue) {
+  open(R"({"Music":1,"Sounds":0.5,"Vibrations":1e300,"Tutorial":26})");
+  bvt::tap(kUp, rowY(1));  // Music 1 -> 2
+  EXPECT_EQ(bv::G().config["Music"], 2);
+  EXPECT_EQ(bv::G().config["Sounds"], 0.5);
+  EXPECT_EQ(bv::G().config["Vibrations"], 1e300);
+  EXPECT_EQ(bv::G().config["Tutorial"], 26);
 }
 
 TEST_F(OptionsTest, ShowsOnlyTheKeysTheStoredRecordHas) {

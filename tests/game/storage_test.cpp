@@ -136,6 +136,8 @@ TEST(BracedText, ValuesKeysAndRecords) {
       {"[]", "{}"},
       {"{}", "{}"},
       {R"([null,2])", "{[2]=2}"},
+      {R"([1,null,null])", "{1}"},
+      {R"({"gone":null,"kept":[null,{"x":null}]})", "{kept={[2]={}}}"},
       {R"({"my key":"v","ok":[1,"x"]})", R"({["my key"]="v",ok={1,"x"}})"},
   };
   for (const auto& c : records) EXPECT_EQ(bv::tostring(json::parse(c.json)), c.text) << c.json;

@@ -49,6 +49,9 @@ TEST(XmlCollect, BuildsTheTreeFromRawTexts) {
       {"<a href=\"l\" id='7'>x</a>", "a[href=l][id=7]{'x'}"},
       {"<a t=\"1>2\">x</a>", "a{'2\">x'}"},  // ">" in a value ends the tag
       {"<ns:a><b:c/></ns:a>", "ns:a{b:c/{}}"},
+      {"<a k='v'/><b/ >x</b>", "a[k=v]/{},b{'x'}"},  // "/" only right before ">"
+      {"<r></a/></r>", "r{a/{}}"},                   // a self-closed tag even after "</"
+      {"<r>\n  <a>1</a>\n  text\n</r>", "r{a{'1'},'\n  text\n'}"},
       {"< a>x</ a>", "'< a>x</ a>'"},        // no name right after "<": text
       {"1 < 2 and 3 > 2", "'1 < 2 and 3 > 2'"},
       {"", ""},
