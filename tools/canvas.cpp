@@ -85,7 +85,16 @@ static Xf mul(const Xf& m, const Xf& n) {  // m applied after n
   return r;
 }
 
-Canvas::Canvas(int w_, int h_) : w(w_), h(h_), px(size_t(w_) * h_) {}
+static int pixels(int units, float k) { return std::max(0, int(std::lround(units * (k > 0 ? k : 1.f)))); }
+
+Canvas::Canvas(int w_, int h_, float k)
+    : w(w_), h(h_), pw(pixels(w_, k)), ph(pixels(h_, k)), px(size_t(pw) * ph), k_(k > 0 ? k : 1.f) {
+  xf_ = Xf{k_, 0, 0, k_, 0, 0};
+}
+
+// Edge blend in actual pixels: the anti-aliasing pixel stays one pixel, any
+// deliberate softness beyond it grows with the density.
+static float deviceSoft(float soft, float k) { return soft <= 1.f ? soft : 1.f + (soft - 1.f) * k; }
 
 void Canvas::save() { stack_.push_back(xf_); }
 void Canvas::restore() {
@@ -103,9 +112,9 @@ void Canvas::rotate(float t) {
 V2 Canvas::toDevice(float x, float y) const {
   return {xf_.a * x + xf_.c * y + xf_.e, xf_.b * x + xf_.d * y + xf_.f};
 }
-float Canvas::unitScale() const { return std::sqrt(std::fabs(xf_.a * xf_.d - xf_.b * xf_.c)); }
+float Canvas::unitScale() const { return std::sqrt(std::fabs(xf_.a * xf_.d - xf_.b * xf_.c)) / k_; }
 
-void Canvas::pushClip(const Shape& s) { clips_.push_back({s, inverse(xf_), unitScale()}); }
+void Canvas::pushClip(const Shape& s) { clips_.push_back({s, inverse(xf_), unitScale() * k_}); }
 void Canvas::popClip() {
   if (!clips_.empty()) clips_.pop_back();
 }
@@ -117,7 +126,7 @@ float Canvas::coverage(float x, float y, const Shape& s, const Xf& inv, float sc
 }
 
 void Canvas::fill(const Shape& s, const Paint& p, float soft) {
-  soft = std::max(soft, 0.3f);
+  soft = deviceSoft(std::max(soft, 0.3f), k_);
   // Device bounding box of the local box (plus the soft edge).
   V2 c[4] = {toDevice(s.x0, s.y0), toDevice(s.x1, s.y0), toDevice(s.x0, s.y1), toDevice(s.x1, s.y1)};
   float mx0 = c[0].x, mx1 = c[0].x, my0 = c[0].y, my1 = c[0].y;
@@ -125,10 +134,10 @@ void Canvas::fill(const Shape& s, const Paint& p, float soft) {
     mx0 = std::min(mx0, v.x), mx1 = std::max(mx1, v.x);
     my0 = std::min(my0, v.y), my1 = std::max(my1, v.y);
   }
-  int ix0 = std::max(0, int(std::floor(mx0 - soft - 1))), ix1 = std::min(w - 1, int(std::ceil(mx1 + soft + 1)));
-  int iy0 = std::max(0, int(std::floor(my0 - soft - 1))), iy1 = std::min(h - 1, int(std::ceil(my1 + soft + 1)));
+  int ix0 = std::max(0, int(std::floor(mx0 - soft - 1))), ix1 = std::min(pw - 1, int(std::ceil(mx1 + soft + 1)));
+  int iy0 = std::max(0, int(std::floor(my0 - soft - 1))), iy1 = std::min(ph - 1, int(std::ceil(my1 + soft + 1)));
   Xf inv = inverse(xf_);
-  float sc = unitScale();
+  float sc = unitScale() * k_;
   for (int y = iy0; y <= iy1; ++y) {
     for (int x = ix0; x <= ix1; ++x) {
       float fx = x + 0.5f, fy = y + 0.5f;
@@ -160,14 +169,14 @@ void Canvas::clear(Col c) {
 }
 
 void Canvas::blendPixel(int x, int y, Col s) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
-  Col& d = px[size_t(y) * w + x];
+  if (x < 0 || y < 0 || x >= pw || y >= ph) return;
+  Col& d = px[size_t(y) * pw + x];
   float k = 1.f - s.a;
   d = {s.r + d.r * k, s.g + d.g * k, s.b + d.b * k, s.a + d.a * k};
 }
 
 void Canvas::flipH() {
-  for (int y = 0; y < h; ++y) std::reverse(px.begin() + size_t(y) * w, px.begin() + size_t(y + 1) * w);
+  for (int y = 0; y < ph; ++y) std::reverse(px.begin() + size_t(y) * pw, px.begin() + size_t(y + 1) * pw);
 }
 
 void Canvas::drawImage(const Canvas& src, float x, float y, float s, float alpha) {
@@ -176,18 +185,19 @@ void Canvas::drawImage(const Canvas& src, float x, float y, float s, float alpha
   translate(x, y);
   scale(s);
   translate(-src.w / 2.f, -src.h / 2.f);
-  V2 c[4] = {toDevice(0, 0), toDevice(float(src.w), 0), toDevice(0, float(src.h)),
-             toDevice(float(src.w), float(src.h))};
+  scale(1.f / src.k_);  // from here on, local units are source pixels
+  V2 c[4] = {toDevice(0, 0), toDevice(float(src.pw), 0), toDevice(0, float(src.ph)),
+             toDevice(float(src.pw), float(src.ph))};
   Xf inv = inverse(xf_);
   restore();
   float mx0 = 1e9, mx1 = -1e9, my0 = 1e9, my1 = -1e9;
   for (auto& v : c) mx0 = std::min(mx0, v.x), mx1 = std::max(mx1, v.x), my0 = std::min(my0, v.y), my1 = std::max(my1, v.y);
   auto at = [&](int sx, int sy) -> Col {
-    if (sx < 0 || sy < 0 || sx >= src.w || sy >= src.h) return {};
-    return src.px[size_t(sy) * src.w + sx];
+    if (sx < 0 || sy < 0 || sx >= src.pw || sy >= src.ph) return {};
+    return src.px[size_t(sy) * src.pw + sx];
   };
-  for (int py = std::max(0, int(my0) - 1); py <= std::min(h - 1, int(my1) + 1); ++py)
-    for (int pxx = std::max(0, int(mx0) - 1); pxx <= std::min(w - 1, int(mx1) + 1); ++pxx) {
+  for (int py = std::max(0, int(my0) - 1); py <= std::min(ph - 1, int(my1) + 1); ++py)
+    for (int pxx = std::max(0, int(mx0) - 1); pxx <= std::min(pw - 1, int(mx1) + 1); ++pxx) {
       float fx = pxx + 0.5f, fy = py + 0.5f;
       float lx = inv.a * fx + inv.c * fy + inv.e - 0.5f, ly = inv.b * fx + inv.d * fy + inv.f - 0.5f;
       int x0 = int(std::floor(lx)), y0 = int(std::floor(ly));
@@ -218,17 +228,17 @@ static std::vector<Col> bleed(const Canvas& cv) {
   }
   for (int pass = 0; pass < 3; ++pass) {
     std::vector<uint8_t> next = known;
-    for (int y = 0; y < cv.h; ++y)
-      for (int x = 0; x < cv.w; ++x) {
-        size_t i = size_t(y) * cv.w + x;
+    for (int y = 0; y < cv.ph; ++y)
+      for (int x = 0; x < cv.pw; ++x) {
+        size_t i = size_t(y) * cv.pw + x;
         if (known[i]) continue;
         Col sum{};
         int n = 0;
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) {
             int xx = x + dx, yy = y + dy;
-            if (xx < 0 || yy < 0 || xx >= cv.w || yy >= cv.h) continue;
-            size_t j = size_t(yy) * cv.w + xx;
+            if (xx < 0 || yy < 0 || xx >= cv.pw || yy >= cv.ph) continue;
+            size_t j = size_t(yy) * cv.pw + xx;
             if (known[j]) sum = {sum.r + out[j].r, sum.g + out[j].g, sum.b + out[j].b, 1}, ++n;
           }
         if (n) out[i] = {sum.r / n, sum.g / n, sum.b / n, 1}, next[i] = 1;
@@ -240,14 +250,14 @@ static std::vector<Col> bleed(const Canvas& cv) {
 
 static SDL_Surface* toSurface(const Canvas& cv, bool opaque) {
   std::vector<Col> straight = bleed(cv);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cv.w, cv.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cv.pw, cv.ph, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   auto* out = static_cast<uint8_t*>(s->pixels);
-  for (int y = 0; y < cv.h; ++y)
-    for (int x = 0; x < cv.w; ++x) {
-      Col p = cv.px[size_t(y) * cv.w + x];
+  for (int y = 0; y < cv.ph; ++y)
+    for (int x = 0; x < cv.pw; ++x) {
+      Col p = cv.px[size_t(y) * cv.pw + x];
       float a = p.a;
-      Col k = straight[size_t(y) * cv.w + x];
+      Col k = straight[size_t(y) * cv.pw + x];
       float r = k.r, g = k.g, b = k.b;
       if (opaque) {  // over white
         r = p.r + (1 - a), g = p.g + (1 - a), b = p.b + (1 - a), a = 1;

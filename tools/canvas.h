@@ -41,11 +41,18 @@ struct Xf {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 };
 
+// A canvas is drawn in its own units (w x h) whatever its pixel density:
+// with pixelScale 2 it holds 2w x 2h pixels and every shape, paint, clip,
+// outline and soft edge keeps its place and look, only finer. Sizes given
+// "in pixels" (soft edges, outlines, unitScale) are pixels of the plain
+// 1-per-unit picture.
 class Canvas {
  public:
-  Canvas(int w, int h);
-  int w, h;
-  std::vector<Col> px;  // premultiplied
+  Canvas(int w, int h, float pixelScale = 1.f);
+  int w, h;    // in drawing units
+  int pw, ph;  // in pixels (w, h times the pixel scale)
+  std::vector<Col> px;  // premultiplied, pw * ph
+  float pixelScale() const { return k_; }
 
   // Transform stack (applies to shapes, paints and clips).
   void save();
@@ -54,24 +61,25 @@ class Canvas {
   void scale(float sx, float sy);
   void scale(float s) { scale(s, s); }
   void rotate(float radians);
-  V2 toDevice(float x, float y) const;
-  float unitScale() const;  // device pixels per local unit
+  V2 toDevice(float x, float y) const;  // in actual pixels
+  float unitScale() const;  // plain (1-per-unit) pixels per local unit
 
   void pushClip(const Shape& s);
   void popClip();
 
-  // soft: width of the edge blend in device pixels (1 = crisp AA).
+  // soft: width of the edge blend in plain pixels (1 = crisp AA, which
+  // stays one actual pixel wide on denser canvases).
   void fill(const Shape& s, const Paint& p, float soft = 1.f);
   void fill(const Shape& s, Col c, float soft = 1.f) { fill(s, solid(c), soft); }
   // Outline of a shape, width in local units.
   void stroke(const Shape& s, Col c, float width);
 
   void clear(Col c);
-  void blendPixel(int x, int y, Col premul);
+  void blendPixel(int x, int y, Col premul);  // actual pixel
   void flipH();
   // Draws another canvas with its centre at local (x, y), scaled by s.
   void drawImage(const Canvas& src, float x, float y, float s = 1.f, float alpha = 1.f);
-  // Pastes an 8-bit alpha mask (w*h) tinted with c, top-left at device (x, y).
+  // Pastes an 8-bit alpha mask (w*h) tinted with c, top-left at actual pixel (x, y).
   void drawMask(const std::vector<uint8_t>& m, int mw, int mh, int x, int y, Col c);
 
   bool savePng(const std::string& path) const;
@@ -83,6 +91,7 @@ class Canvas {
     Xf inv;
     float sc;
   };
+  float k_ = 1.f;
   std::vector<Xf> stack_;
   Xf xf_;
   std::vector<Clip> clips_;

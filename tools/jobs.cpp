@@ -12,21 +12,31 @@ std::vector<Job>& jobs() {
   return j;
 }
 
+std::string doubledName(const std::string& path) {
+  size_t dot = path.rfind('.'), slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+// Each picture is drawn twice from the same shapes: at one pixel per unit and,
+// for large windows, at two.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
-  jobs().push_back({path, [w, h, draw](const std::string& full) {
-                      Canvas c(w, h);
-                      draw(c);
-                      return c.savePng(full);
-                    }});
+  for (float k : {1.f, 2.f})
+    jobs().push_back({k == 1.f ? path : doubledName(path), [w, h, k, draw](const std::string& full) {
+                        Canvas c(w, h, k);
+                        draw(c);
+                        return c.savePng(full);
+                      }});
 }
 
 void jpg(const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
-  jobs().push_back({path, [w, h, draw](const std::string& full) {
-                      Canvas c(w, h);
-                      c.clear(hex(0xffffff));
-                      draw(c);
-                      return c.saveJpg(full, 90);
-                    }});
+  for (float k : {1.f, 2.f})
+    jobs().push_back({k == 1.f ? path : doubledName(path), [w, h, k, draw](const std::string& full) {
+                        Canvas c(w, h, k);
+                        c.clear(hex(0xffffff));
+                        draw(c);
+                        return c.saveJpg(full, 90);
+                      }});
 }
 
 void wav(const std::string& path, std::function<std::vector<float>()> synth) {

@@ -15,6 +15,9 @@ struct Job {
 };
 
 std::vector<Job>& jobs();
+// "img/a/b.png" -> "img/a/b@2x.png": the twice-as-dense variant of a picture.
+std::string doubledName(const std::string& path);
+// Pictures: each registers the plain file and its doubled variant.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
 void jpg(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
 // Mono samples in -1..1 at 22050 Hz, written as 16-bit PCM.

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -49,6 +51,11 @@ int textWidth(const std::string& s, int size) {
 void text(Canvas& c, const std::string& s, float cx, float cy, int size, Col fill, Col outline, int outlinePx) {
   std::lock_guard<std::mutex> lk(g_mu);
   SDL_Color white{255, 255, 255, 255};
+  // On a denser canvas the lettering is set at a proportionally larger size.
+  float k = c.pixelScale();
+  size = std::max(1, int(std::lround(size * k)));
+  outlinePx = outlinePx > 0 ? std::max(1, int(std::lround(outlinePx * k))) : 0;
+  cx *= k, cy *= k;
   TTF_Font* f = font(size, 0);
   if (!f) return;
   SDL_Surface* body = TTF_RenderUTF8_Blended(f, s.c_str(), white);

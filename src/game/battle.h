@@ -45,6 +45,10 @@ int manaGain(int intel, int level); // ceil(int x level / 6)
 void rollFastBattle();
 void fastBattle();
 void startBattle();
+// Where the setup screen draws each side: the column centre (controller,
+// country and hero rows) and the height of the hero row.
+float setupColumnX(int side);
+float setupHeroY(int side);
 
 // ---- the battle screen -------------------------------------------------------------
 void displayBattle();

@@ -85,8 +85,19 @@ void drawStats(const HeroType& h, float x, float y) {
   }
 }
 
+}  // namespace
+
+// Column centres of the two sides. The hero arrows stand 108 from the centre,
+// so 124 keeps side 1's outer arrow whole on the screen (and 356 side 2's).
+// Two such pairs cannot share a line without their inner arrows meeting at
+// the centre line, so side 2's hero row sits one arrow height lower.
+float setupColumnX(int side) { return side == 1 ? 124.0f : 356.0f; }
+float setupHeroY(int side) { return side == 1 ? 236.0f : 270.0f; }
+
+namespace {
+
 void drawSide(int side, const std::vector<CountryId>& list) {
-  const float cx = side == 1 ? 120.0f : 360.0f;
+  const float cx = setupColumnX(side), hy = setupHeroY(side);
   const int countrySlot = side, heroSlot = 8 + side, ctrlSlot = 51 + side;
   int n = (int)list.size();
   if (slot(countrySlot) > n - 1) slot(countrySlot) = std::max(0, n - 1);
@@ -116,10 +127,10 @@ void drawSide(int side, const std::vector<CountryId>& list) {
   if (slot(heroSlot) < 0) slot(heroSlot) = 0;
   if (nh > 0) {
     const HeroType& h = hs[slot(heroSlot)];
-    drawHeroPicture(h, cx - 30, 262);
-    drawStats(h, cx + 52, 252);
+    drawHeroPicture(h, cx - 30, hy);
+    drawStats(h, cx + 52, hy - 10);
   }
-  displayArrows(cx, 262, 3, fastBattle, heroSlot, nh - 1, kCyan);
+  displayArrows(cx, hy, 3, fastBattle, heroSlot, nh - 1, kCyan);
 }
 
 }  // namespace

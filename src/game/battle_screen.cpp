@@ -153,12 +153,16 @@ void confirmDialog(const std::string& question, void (*onAccept)()) {
       });
 }
 
+// Hands a person's side to the computer player. A side that the computer
+// already plays keeps its code and its running set of touches: starting a
+// second set would let the computer act, and end the turn, twice.
 void acceptAutoplay() {
   Battle& b = *G().battle;
   int& c = b.controller[b.side - 1];
-  if (c == 0) c = 4;
+  const bool handedOver = c == 0;
+  if (handedOver) c = 4;
   displayBattle();
-  aiMove();
+  if (handedOver) aiMove();
 }
 
 bool skipTouch(const eng::Touch& t) {
@@ -166,15 +170,18 @@ bool skipTouch(const eng::Touch& t) {
   return true;
 }
 
+// Switching autoplay off ends no turn, so it answers even while the
+// computer's action is animating (when it is most often touched); the dialog
+// that switches it on waits until nothing is pending.
 bool autoplayTouch(const eng::Touch& t) {
-  if (!ended(t) || !controlsFree()) return true;
+  if (!ended(t) || !battleLive()) return true;
   Battle& b = *G().battle;
   int& c = b.controller[b.side - 1];
   if (c == 4) {
     c = 0;
     return true;
   }
-  confirmDialog("Do you want\nto turn on autoplay?", acceptAutoplay);
+  if (controlsFree()) confirmDialog("Do you want\nto turn on autoplay?", acceptAutoplay);
   return true;
 }
 

@@ -11,20 +11,36 @@
 namespace bv {
 namespace {
 
-constexpr int kListLayer = 15;  // the list's body, removed whole on a redraw
-constexpr int kInfoLayer = 2;   // the description strip
+constexpr int kListLayer = 1;   // the list's body, drawn over the field
+constexpr int kInfoLayer = 2;   // the description strip's texts
 constexpr int kArrowLayer = 3;  // the page selector (the kit's arrow layer)
 constexpr int kPageSlot = 8;
 constexpr int kPerPage = 15;
 constexpr float kInfoY = 266;
 
-// Moves the objects the kit put in layer 1 since `from` into the list layer,
-// so the list can be removed without touching the battle under it.
+// The body shares layer 1 with the battle under it, so the list keeps its own
+// objects to remove them alone when it is drawn again for another page.
+std::vector<eng::Obj>& listObjects() {
+  static std::vector<eng::Obj> objs;
+  return objs;
+}
+
+// Takes the objects added to layer 1 since `from` as the list's own.
 void adoptFromLayer1(size_t from) {
-  auto& l1 = G().img_array[1];
-  auto& mine = G().img_array[kListLayer];
-  for (size_t i = from; i < l1.size(); ++i) mine.push_back(l1[i]);
-  if (from < l1.size()) l1.resize(from);
+  auto& l1 = G().img_array[kListLayer];
+  for (size_t i = from; i < l1.size(); ++i) listObjects().push_back(l1[i]);
+}
+
+// Removes a list drawn before (its body, its description, its arrows).
+void removeOldList() {
+  auto& l1 = G().img_array[kListLayer];
+  for (eng::Obj& o : listObjects()) {
+    o.remove();
+    std::erase(l1, o);
+  }
+  listObjects().clear();
+  cleanImg(kInfoLayer);
+  cleanImg(kArrowLayer);
 }
 
 // Breaks a description into lines no wider than w at the given size.
@@ -110,17 +126,14 @@ bool heroTouch(const eng::Touch& t) {
 
   // A page turn or a second touch on the hero draws the list anew: the old
   // list, its description and its arrows go first.
-  cleanImg(kListLayer);
-  cleanImg(kInfoLayer);
-  cleanImg(kArrowLayer);
+  removeOldList();
   g.inSpells = 1;
+  const size_t before = g.img_array[kListLayer].size();
 
   gui(440, 308, 240, 160, "Spells", 1, kListLayer);
   displayNewText("Mana: " + eng::numText(*hero.mana), 110, 25, "Zurevava", 16, kListLayer,
                  eng::Align::Center);
-  size_t before = g.img_array[1].size();
   newButton(390, 25, "Exit", 16, "Zurevava", [] { displayBattle(); }, 90, 26);
-  adoptFromLayer1(before);
 
   static const std::vector<int> none;
   const std::vector<int>& spells = hero.spells ? *hero.spells : none;
@@ -129,7 +142,6 @@ bool heroTouch(const eng::Touch& t) {
   if ((int)g.arrows.size() <= kPageSlot) g.arrows.resize(kPageSlot + 1, 0);
   int page = g.arrows[kPageSlot];
   displayArrows(240, 52, 1, heroTouchAlt, kPageSlot, pages - 1);
-  displayNewText(eng::numText(page + 1), 240, 52, "Zurevava", 16, kListLayer, eng::Align::Center);
 
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 5; ++i) {
@@ -141,6 +153,7 @@ bool heroTouch(const eng::Touch& t) {
   gui(420, 66, 240, kInfoY + 13, "", 2, kListLayer);
   displayNewText("Spell info", 240, kInfoY - 30, "Zurevava", 12, kListLayer, eng::Align::Center)
       .setFill(1, 1, 0.6f);
+  adoptFromLayer1(before);
   return true;
 }
 

@@ -145,8 +145,9 @@ void illusion(const Cast& c, Battle& b, int col, int row) {
   else
     copy.effects.push_back(mark);
   b.cell(fr, fc) = copy;
+  // The flash: a fade-in and a fade-out started at the same moment.
   for (auto [cc, rr] : {std::pair{col, row}, std::pair{fc, fr}})
-    fadeIcon(displayNewImage(iconOf(14), cellX(cc), cellY(rr), kSpellLayer), 350, 350, 150, false);
+    fadeIcon(displayNewImage(iconOf(14), cellX(cc), cellY(rr), kSpellLayer), 350, 0, 150, false);
   b.cooldowns[c.side - 1][14] = c.sp->turns;
   G().wait = 1;
   afterInTurn(500, endTurn);

@@ -117,6 +117,53 @@ TEST_F(ScreenTest, HeroesStandOnTheirSidesAndAMissingHeroIsNotDrawn) {
   EXPECT_EQ(findImage("img/horses/2.png"), nullptr);
 }
 
+// Body over the mount or mount over the body, by the mount's order; the
+// overlays come last; side 2 is mirrored and takes the facing-left folder.
+TEST_F(ScreenTest, HeroPicturesFollowTheMountsOrderAndSide) {
+  auto& g = bv::G();
+  for (auto& [id, rec] : bv::tablesMut().countries)
+    if (id == "polandball") rec.alt = {"polandball/alt"};
+  for (int i = 0; i < 2; ++i) {
+    g.heroes[i].country = "polandball";
+    g.heroes[i].attr = {3, 1};
+  }
+  struct Case {
+    int horse;
+    bool mountFirst;
+  } cases[] = {{1, true}, {5, false}, {6, false}, {7, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("horse " + std::to_string(c.horse));
+    g.heroes[0].horse = g.heroes[1].horse = c.horse;
+    buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."});
+    bv::displayBattle();
+    struct Side {
+      std::string folder;
+      float mountX, bodyX;
+      bool mirrored;
+    } sides[] = {{"polandball", 72, 68, false}, {"polandball/alt", 408, 412, true}};
+    for (const Side& sd : sides) {
+      SCOPED_TRACE(sd.folder);
+      std::vector<std::string> order;
+      for (const Shown& i : images()) {
+        const bool mount = i.path == "img/horses/" + std::to_string(c.horse) + ".png" &&
+                           i.x == sd.mountX && i.y == 130;
+        const bool body = i.path == "img/countries/" + sd.folder + "/1.png" && i.x == sd.bodyX &&
+                          i.y == 105;
+        const bool over = i.path.rfind("img/attributes/", 0) == 0 && i.x == sd.bodyX && i.y == 106;
+        if (!mount && !body && !over) continue;
+        EXPECT_EQ(i.obj.xScale() < 0, sd.mirrored) << i.path;
+        order.push_back(mount ? "mount" : body ? "body" : i.path);
+      }
+      std::vector<std::string> want = {"img/attributes/3.png", "img/attributes/1.png"};
+      if (c.mountFirst)
+        want.insert(want.begin(), {"mount", "body"});
+      else
+        want.insert(want.begin(), {"body", "mount"});
+      EXPECT_EQ(order, want);
+    }
+  }
+}
+
 TEST_F(ScreenTest, SkipDialogEndsTheTurnOnlyWhenNothingIsPending) {
   buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."});
   bv::displayBattle();
@@ -161,17 +208,31 @@ TEST_F(ScreenTest, AutoplayTurnsOnByDialogAndOffAtOnce) {
   ASSERT_NE(marker, nullptr);
   EXPECT_FLOAT_EQ(marker->x, 58);
   EXPECT_FLOAT_EQ(marker->alpha, 0.8f);
+  // switching off answers even while the computer's action animates
+  g.wait = 1;
   tap(58, 22);
   EXPECT_EQ(g.battle->controller[0], 0);
   EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
+  // but switching on waits until nothing is pending
+  tap(58, 22);
+  EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
 
-  // a computer side keeps its own code
+  // a computer side keeps its own code, and its turn gets no second set of
+  // computer touches
   buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."},
              {.controller = {0, 1}, .side = 2});
+  g.testMode = true;
   bv::displayBattle();
+  auto aiRuns = [] {
+    const auto& l = eng::logLines();
+    return std::count(l.begin(), l.end(), std::string("AI move!"));
+  };
+  const auto before = aiRuns();
   tap(58, 22);
   tap(284, 194);
   EXPECT_EQ(g.battle->controller[1], 1);
+  EXPECT_EQ(aiRuns(), before);
+  EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
 }
 
 TEST_F(ScreenTest, SpellCancelDropsTheSpellAndAFirstPick) {

@@ -193,11 +193,41 @@ TEST_F(SetupTest, RollPicksAStandardBattleOfTwoCountriesWithFittingHeroes) {
       const bv::CountryId& c = list.at(g.arrows[side]);
       const bv::HeroType& h = g.heroes.at(g.arrows[8 + side]);
       EXPECT_TRUE(h.country == c || (h.allowed && *h.allowed == c)) << h.name << " for " << c;
-      EXPECT_EQ(countryShownAt(side == 1 ? 120 : 360), "img/countries/" + c + "/1.png");
+      EXPECT_EQ(countryShownAt(bv::setupColumnX(side)), "img/countries/" + c + "/1.png");
     }
     EXPECT_EQ(textsOnRow(92), (std::vector<std::string>{"Human", "Human"}));
     EXPECT_EQ(g.battle->mode, 0);  // the screen keeps a fresh record
   }
+}
+
+// The roll draws the tier, side 1's country, side 2's country (again until it
+// differs) and then each side's hero among those that can lead its country;
+// a country that no hero can lead gets any hero of the catalogue.
+TEST_F(SetupTest, RollDrawsInOrderAndFallsBackToAnyHero) {
+  auto& g = bv::G();
+  const auto list = bv::eligibleCountries(1, 4);
+  ASSERT_GE(list.size(), 3u);
+  std::vector<int> leaders;  // catalogue positions (1-based) of list[2]'s heroes
+  for (int i = 0; i < (int)g.heroes.size(); ++i) {
+    if (g.heroes[i].country == list[1] || (g.heroes[i].allowed && *g.heroes[i].allowed == list[1])) {
+      g.heroes[i].country = "nobodyball";  // nobody leads list[1]
+      g.heroes[i].allowed.reset();
+    }
+    if (g.heroes[i].country == list[2] || (g.heroes[i].allowed && *g.heroes[i].allowed == list[2]))
+      leaders.push_back(i + 1);
+  }
+  ASSERT_GE(leaders.size(), 2u);
+  const int anyHero = (int)g.heroes.size() - 1;
+  // tier 4; side 1 list[2]; side 2 draws list[2] twice, then list[1]; side
+  // 1's hero is its second leader; side 2 falls back to the last hero
+  eng::scriptRandom({3, 2, 2, 2, 1, 1, anyHero});
+  bv::rollFastBattle();
+  EXPECT_EQ(g.arrows[5], 1);
+  EXPECT_EQ(g.arrows[6], 3);
+  EXPECT_EQ(g.arrows[1], 2);
+  EXPECT_EQ(g.arrows[2], 1);
+  EXPECT_EQ(g.arrows[9], leaders[1] - 1);
+  EXPECT_EQ(g.arrows[10], anyHero);
 }
 
 TEST_F(SetupTest, TierRowShowsItsNeighboursWithinOneToFive) {
@@ -227,26 +257,26 @@ TEST_F(SetupTest, ArrowsStepTheTierAndAShorterListClampsTheCountry) {
   g.arrows[1] = (int)full.size() - 1;
   g.arrows[2] = 0;
   bv::fastBattle();
-  EXPECT_EQ(countryShownAt(120), "img/countries/" + full.back() + "/1.png");
+  EXPECT_EQ(countryShownAt(bv::setupColumnX(1)), "img/countries/" + full.back() + "/1.png");
 
   tap(240 + 72, 56);  // the tier's increment arrow
   EXPECT_EQ(g.arrows[6], 3);
   const auto shorter = bv::eligibleCountries(1, 4);
   ASSERT_EQ(shorter.size(), full.size() - 2);
   EXPECT_EQ(g.arrows[1], (int)shorter.size() - 1);
-  EXPECT_EQ(countryShownAt(120), "img/countries/" + shorter.back() + "/1.png");
-  EXPECT_FALSE(imageAt("/1.png", 156, 150).has_value()) << "no neighbour past the end";
-  ASSERT_TRUE(imageAt("/1.png", 84, 150).has_value());
-  EXPECT_FLOAT_EQ(imageAt("/1.png", 84, 150)->alpha, 0.4f);
+  EXPECT_EQ(countryShownAt(bv::setupColumnX(1)), "img/countries/" + shorter.back() + "/1.png");
+  EXPECT_FALSE(imageAt("/1.png", bv::setupColumnX(1) + 36, 150).has_value()) << "no neighbour past the end";
+  ASSERT_TRUE(imageAt("/1.png", bv::setupColumnX(1) - 36, 150).has_value());
+  EXPECT_FLOAT_EQ(imageAt("/1.png", bv::setupColumnX(1) - 36, 150)->alpha, 0.4f);
 
   // the side-2 country arrow steps forward; the type arrow steps back
-  tap(360 + 72, 150);
+  tap(bv::setupColumnX(2) + 72, 150);
   EXPECT_EQ(g.arrows[2], 1);
   tap(240 - 72, 24);
   EXPECT_EQ(g.arrows[5], 0);
   EXPECT_TRUE(showsText("One-tier"));
   // the controller of side 2 goes to the computer
-  tap(360 + 72, 92);
+  tap(bv::setupColumnX(2) + 72, 92);
   EXPECT_EQ(textsOnRow(92), (std::vector<std::string>{"Human", "AI (Easy)"}));
 }
 

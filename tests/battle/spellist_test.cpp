@@ -160,6 +160,99 @@ TEST_F(SpellListTest, OpensOnlyForTheSideToMoveAndOnce) {
   EXPECT_FALSE(bvt::showsText("Spells"));
 }
 
+TEST_F(SpellListTest, OpensOnlyLeftOrRightOfTheCentreLineForTheSideToMove) {
+  struct {
+    int side;
+    float x;
+    bool opens;
+  } cases[] = {{1, 239, true}, {1, 240, false}, {1, 241, false},
+               {2, 241, true}, {2, 240, false}, {2, 239, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.side) + " at " + std::to_string(c.x));
+    G().battle->side = c.side;
+    G().inSpells = 0;
+    bv::displayBattle();
+    eng::Touch t;
+    t.phase = eng::Phase::Ended;
+    t.x = c.x;
+    t.y = 160;
+    bv::heroTouch(t);
+    EXPECT_EQ(G().inSpells, c.opens ? 1 : 0);
+    EXPECT_EQ(bvt::showsText("Spells"), c.opens);
+  }
+  // The page callback opens the list of the side to move, also for side 2.
+  G().inSpells = 0;
+  bv::displayBattle();
+  bv::heroTouchAlt();
+  EXPECT_EQ(G().inSpells, 1);
+  EXPECT_TRUE(bvt::showsText("Mana: 500"));
+}
+
+TEST_F(SpellListTest, ListDrawsOverTheFieldInItsLayers) {
+  auto inLayer = [](int layer, const bvt::Shown* s) {
+    if (!s) return false;
+    for (const eng::Obj& o : G().img_array[layer])
+      if (o == s->obj) return true;
+    return false;
+  };
+  bvt::tap(kHeroX, kHeroY);
+  EXPECT_TRUE(bvt::findImage("img/maps/forest.png"));  // the field stays under the list
+  for (const char* s : {"Spells", "Mana: 500", "Exit", "Spell info"}) {
+    SCOPED_TRACE(s);
+    EXPECT_TRUE(inLayer(1, bvt::findText(s)));
+  }
+  int arrows = 0;
+  for (const eng::Obj& o : G().img_array[3]) arrows += o.valid() && o.path().ends_with("img/arrow.png");
+  EXPECT_EQ(arrows, 2);
+  const bv::SpellRecord& first = *bv::spell(1);
+  bvt::press(cellPosX(1), cellPosY(1));
+  EXPECT_TRUE(inLayer(2, bvt::findText(bv::spellInfoLine(first.turns, first.mana))));
+  bvt::release(400, 300);
+  // A page turn leaves the field, one list and two arrows.
+  bvt::tap(kNextX, kArrowY);
+  EXPECT_TRUE(bvt::findImage("img/maps/forest.png"));
+  EXPECT_EQ(textCount("Spells"), 1);
+  arrows = 0;
+  for (const eng::Obj& o : G().img_array[3]) arrows += o.valid();
+  EXPECT_EQ(arrows, 2);
+}
+
+TEST_F(SpellListTest, SpellTouchByPhase) {
+  const bv::SpellRecord& heal = *bv::spell(1);
+  const std::string line = bv::spellInfoLine(heal.turns, heal.mana);
+  struct {
+    eng::Phase phase;
+    int id;
+    int inSpells;
+    bool describes, chooses;
+  } cases[] = {
+      {eng::Phase::Began, 1, 1, true, false},     {eng::Phase::Moved, 1, 1, true, false},
+      {eng::Phase::Cancelled, 1, 1, false, false}, {eng::Phase::Ended, 0, 1, false, false},
+      {eng::Phase::Began, 0, 1, false, false},    {eng::Phase::Ended, 1, 0, false, false},
+      {eng::Phase::Ended, 1, 1, false, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string((int)c.phase) + " id " + std::to_string(c.id));
+    G().spellid = 0;
+    G().wait = 0;
+    bv::displayBattle();
+    bvt::tap(kHeroX, kHeroY);
+    bvt::press(cellPosX(1), cellPosY(1));  // a description is up
+    ASSERT_TRUE(bvt::showsText(line));
+    G().inSpells = c.inSpells;
+    G().selectedBall = bv::Selection{1, 2, {}, 0};
+    eng::Touch t;
+    t.phase = c.phase;
+    bv::spellTouch(t, c.id);
+    EXPECT_EQ(G().spellid, c.chooses ? 1 : 0);
+    if (c.inSpells == 1) {
+      EXPECT_EQ(G().selectedBall.a, 0);
+      EXPECT_EQ(G().selectedBall.b, 0);
+      EXPECT_EQ(bvt::showsText(line), c.describes);
+    }
+  }
+}
+
 TEST_F(SpellListTest, PressDescribesReleaseChoosesOnlyCastable) {
   G().heroes_[0].mana = 12;  // Heal (first cell) affordable, the second cell not
   const bv::SpellRecord& second = *bv::spell(2);

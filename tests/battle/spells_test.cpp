@@ -1,5 +1,6 @@
 // Hero spells: cure or apply, mana, the turn-end delays, heal, transfer,
 // guard, illusion, charge, blast and meteors.
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -69,6 +70,13 @@ class SpellsTest : public bvt::GameTest {
   int mana(int side) const { return G().heroes_[side - 1].mana; }
   int cost(int id) const { return bv::spell(id)->mana; }
   void choose(int id) { G().spellid = id; }
+  // The spell-animation objects (layer 16) whose image path ends with f.
+  static std::vector<eng::Obj> icons(const std::string& f) {
+    std::vector<eng::Obj> out;
+    for (const eng::Obj& o : G().img_array[16])
+      if (o.valid() && o.path().ends_with(f)) out.push_back(o);
+    return out;
+  }
   bool played(const std::string& f) const {
     for (auto& s : eng::playedSounds())
       if (s.find(f) != std::string::npos) return true;
@@ -145,6 +153,21 @@ TEST_F(SpellsTest, CastsNeedTheRightKindAndEnoughMana) {
   G().afterMove = 1;
   bv::castOwnSpell(1, 2, 0, 0);
   EXPECT_EQ(mana(1), 500);
+  // Nor a ground spell, while an enemy-stack spell still may be cast.
+  choose(11);
+  bv::castGroundSpell(6, 2, 0, 0);
+  EXPECT_EQ(mana(1), 500);
+  EXPECT_EQ(G().wait, 0);
+  choose(12);
+  bv::castEnemySpell(11, 2, 0, 0);
+  EXPECT_TRUE(at(2, 11).has(12));
+  EXPECT_EQ(mana(1), 500 - cost(12));
+  // A ground spell waits while the spell list is open.
+  fresh();
+  G().inSpells = 1;
+  choose(10);
+  bv::castGroundSpell(6, 2, 0, 0);
+  EXPECT_EQ(mana(1), 500);
 }
 
 // ---- heal ---------------------------------------------------------------------------
@@ -200,6 +223,12 @@ TEST_F(SpellsTest, TransferTakesTwoTouches) {
   EXPECT_EQ(G().selectedBall.a, 1);
   EXPECT_EQ(G().selectedBall.b, 1);
   EXPECT_EQ(mana(1), 500);
+  // The field is drawn again with the pick highlighted.
+  int highlighted = 0;
+  for (auto& i : bvt::images())
+    if (i.path.find("img/countries/") != std::string::npos && std::abs(i.alpha - 0.75f) < 1e-4)
+      highlighted += i.x == bv::cellX(1) && std::abs(i.y - bv::cellY(1)) < 19 ? 1 : 100;
+  EXPECT_EQ(highlighted, 1);
   bv::castOwnSpell(1, 1, 0, 0);  // the same stack again drops the pick
   EXPECT_EQ(G().selectedBall.a, 0);
   bv::castOwnSpell(1, 1, 0, 0);
@@ -207,7 +236,15 @@ TEST_F(SpellsTest, TransferTakesTwoTouches) {
   EXPECT_EQ(at(1, 1).count, 6);
   EXPECT_EQ(at(3, 1).count, 10);
   EXPECT_EQ(mana(1), 500 - cost(16));
-  EXPECT_TRUE(bvt::showsText("-4") && bvt::showsText("+4"));
+  const bvt::Shown* minus = bvt::findText("-4");
+  const bvt::Shown* plus = bvt::findText("+4");
+  ASSERT_TRUE(minus && plus);
+  EXPECT_EQ(minus->x, bv::cellX(1));
+  EXPECT_EQ(minus->y, bv::cellY(1) + 1);  // the source's cell
+  EXPECT_EQ(plus->x, 150);
+  EXPECT_EQ(plus->y, 250);  // the touch point
+  EXPECT_EQ(minus->obj.fill().g, 0);
+  EXPECT_EQ(plus->obj.fill().r, 0);
   EXPECT_EQ(G().selectedBall.a, 0);
   // With nothing to give the cast does nothing and keeps the pick and the spell.
   fresh();
@@ -257,13 +294,33 @@ TEST_F(SpellsTest, IllusionCopiesTheStackIntoAnEmptyCell) {
   EXPECT_FALSE(at(2, 1).has(14));
   EXPECT_EQ(B().cooldowns[0][14], bv::spell(14)->turns);
   EXPECT_TRUE(played("m_shutter.wav"));
-  // Cast on the illusion: paid, nothing happens.
+  // Cast on the illusion: paid, nothing happens, the spell stays chosen.
   fresh();
   at(2, 1).effects = {{14, 0}};
   choose(14);
   bv::castOwnSpell(1, 2, 0, 0);
   EXPECT_EQ(mana(1), 500 - cost(14));
   EXPECT_EQ(G().wait, 0);
+  EXPECT_EQ(G().spellid, 14);
+  EXPECT_EQ(bvt::countImages("img/spells/14.png"), 0);
+}
+
+TEST_F(SpellsTest, IllusionMarksTheTouchedStackOnceInThree) {
+  struct {
+    int roll;
+    bool touchedIsIllusion;
+  } cases[] = {{1, true}, {2, false}, {3, false}};
+  for (auto& c : cases) {
+    fresh();
+    SCOPED_TRACE(c.roll);
+    choose(14);
+    eng::scriptRandom({0, c.roll});  // the first empty cell: row 1, column 1
+    bv::castOwnSpell(1, 2, 0, 0);
+    ASSERT_TRUE(B().cell(1, 1).has_value());
+    EXPECT_EQ(at(2, 1).has(14), c.touchedIsIllusion);
+    EXPECT_EQ(at(1, 1).has(14), !c.touchedIsIllusion);
+    EXPECT_EQ(at(c.touchedIsIllusion ? 2 : 1, 1).effects, (std::vector<bv::StackEffect>{{14, 0}}));
+  }
 }
 
 TEST_F(SpellsTest, IllusionWithoutRoomIsRefusedUnpaid) {
@@ -360,6 +417,94 @@ TEST_F(SpellsTest, MeteorsFallOnDifferentCellsAndHurtOnlyEnemies) {
   eng::scriptRandom(script);
   auto drawn = bv::meteorCells(4);
   EXPECT_EQ(drawn, (std::vector<std::pair<int, int>>{{2, 2}, {1, 1}, {5, 3}, {7, 2}}));
+}
+
+// ---- cast animations ------------------------------------------------------------------------
+TEST_F(SpellsTest, FlightGrowsAtTheTopThenSettlesOnTheCell) {
+  choose(8);
+  bv::castOwnSpell(1, 2, 0, 0);
+  auto found = icons("img/spells/8.png");
+  ASSERT_EQ(found.size(), 1u);
+  eng::Obj o = found[0];
+  EXPECT_EQ(o.x(), 240);
+  EXPECT_EQ(o.y(), 40);
+  EXPECT_EQ(o.alpha(), 0);
+  bvt::advance(50);
+  EXPECT_NEAR(o.contentWidth(), 64, 1e-3);
+  EXPECT_NEAR(o.contentHeight(), 64, 1e-3);
+  EXPECT_NEAR(o.alpha(), 1, 1e-3);
+  bvt::advance(200);  // 250 ms: the flight has not begun
+  EXPECT_EQ(o.x(), 240);
+  EXPECT_EQ(o.y(), 40);
+  bvt::advance(249);  // 499 ms: one step short of the cell
+  EXPECT_NEAR(o.x(), bv::cellX(1), 1);
+  EXPECT_NEAR(o.y(), bv::cellY(2) + 1, 1);
+  EXPECT_NEAR(o.contentWidth(), 32, 0.5);
+  EXPECT_NEAR(o.alpha(), 0.6f, 0.01);
+}
+
+TEST_F(SpellsTest, ChargeIconDropsTurnedFromAboveAndFades) {
+  put(2, 11, 2, 1, 50);
+  choose(13);
+  bv::castEnemySpell(11, 2, 0, 0);
+  auto found = icons("img/spells/13.png");
+  ASSERT_EQ(found.size(), 1u);
+  eng::Obj o = found[0];
+  EXPECT_EQ(o.x(), bv::cellX(11));
+  EXPECT_EQ(o.y(), -100);
+  EXPECT_EQ(o.rotation(), 90);
+  bvt::advance(350);
+  EXPECT_NEAR(o.y(), bv::cellY(2) + 1, 1e-3);
+  EXPECT_NEAR(o.alpha(), 1, 1e-3);
+  bvt::advance(150);
+  EXPECT_NEAR(o.alpha(), 0, 1e-3);
+}
+
+TEST_F(SpellsTest, IllusionFlashesOverBothCells) {
+  choose(14);
+  eng::scriptRandom({0, 2});  // copy at row 1, column 1
+  bv::castOwnSpell(1, 2, 0, 0);
+  auto found = icons("img/spells/14.png");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].x(), bv::cellX(1));
+  EXPECT_EQ(found[0].y(), bv::cellY(2));
+  EXPECT_EQ(found[1].x(), bv::cellX(1));
+  EXPECT_EQ(found[1].y(), bv::cellY(1));
+  // Fade-in and fade-out start together: the short fade-out is over long
+  // before the fade-in, which leaves the icons shown until the turn ends.
+  bvt::advance(400);
+  EXPECT_NEAR(found[0].alpha(), 1, 1e-3);
+  EXPECT_NEAR(found[1].alpha(), 1, 1e-3);
+}
+
+TEST_F(SpellsTest, MeteorTextsShowBrieflyWhenEachMeteorFalls) {
+  put(1, 4, 2, 1, 10);
+  choose(10);
+  // damage 4; three meteors at (4,1) enemy, (5,3) empty, (11,2) enemy.
+  eng::scriptRandom({4, 3, 4, 1, 5, 3, 11, 2});
+  bv::castGroundSpell(9, 1, 0, 0);
+  auto shownAt = [](float x) {
+    for (auto& t : bvt::texts())
+      if (t.text == "-4" && t.x == x) return true;
+    return false;
+  };
+  struct {
+    int at;
+    bool first, third;
+  } times[] = {{200, false, false}, {400, true, false}, {550, false, false},
+               {1000, false, true}, {1150, false, false}};
+  int now = 0;
+  for (auto& t : times) {
+    bvt::advance(t.at - now);
+    now = t.at;
+    SCOPED_TRACE(t.at);
+    EXPECT_EQ(shownAt(bv::cellX(4)), t.first);
+    EXPECT_EQ(shownAt(bv::cellX(11)), t.third);
+  }
+  auto meteors = icons("img/spells/10.png");
+  ASSERT_EQ(meteors.size(), 3u);
+  EXPECT_EQ(meteors[1].x(), bv::cellX(5));
+  EXPECT_NEAR(meteors[1].y(), bv::cellY(3) + 1, 1e-3);  // landed at 600 + 250
 }
 
 // ---- when the turn ends -------------------------------------------------------------------

@@ -75,6 +75,34 @@ TEST_F(KitTest, ButtonReleasedInItsBorderDoesNotFireAndFadesBack) {
   EXPECT_NEAR(b.panel.alpha(), 1, 1e-4);
 }
 
+TEST_F(KitTest, ButtonPanelAlphaFollowsEachPhase) {
+  // 150 x 30 at (240, 160): x 240 + 70 lies in the 6-unit border.
+  struct Case {
+    eng::Phase phase;
+    float x;
+    float alpha;
+    int fired;
+  };
+  const Case cases[] = {
+      {eng::Phase::Began, 240, 0.1f, 0},  {eng::Phase::Moved, 250, 0.1f, 0},
+      {eng::Phase::Began, 310, 1, 0},     {eng::Phase::Moved, 310, 1, 0},
+      {eng::Phase::Ended, 310, 1, 0},     {eng::Phase::Ended, 240, 1, 1},
+      // A touch the system takes away must not leave the button looking held.
+      {eng::Phase::Cancelled, 240, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "phase " << static_cast<int>(c.phase) << " at x " << c.x);
+    cleanImg();
+    int fired = 0;
+    Button b = newButton(240, 160, "Go", 18, "", [&] { ++fired; }, 150);
+    b.panel.setAlpha(0.5f);
+    eng::injectTouch(c.phase, c.x, 160);
+    bvt::advance(100);
+    EXPECT_NEAR(b.panel.alpha(), c.alpha, 1e-4);
+    EXPECT_EQ(fired, c.fired);
+  }
+}
+
 TEST_F(KitTest, ButtonWithoutActionLetsTouchesThrough) {
   int below = 0;
   displayNewRect(480, 320, 240, 160).setHandler([&](const eng::Touch& t) {

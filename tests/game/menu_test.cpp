@@ -363,9 +363,13 @@ TEST_F(MenuTest, FullMenuResetsBattleAndScreenStateButKeepsTheRest) {
 TEST_F(MenuTest, WelcomeQuestionResetsNothing) {
   G().wait = 1;
   G().arrows[10] = 3;
+  G().menu = 1;
+  G().incredits = 1;
   startGame(true);
   ASSERT_TRUE(welcomeShown());
   EXPECT_EQ(G().wait, 1);
+  EXPECT_EQ(G().menu, 1);
+  EXPECT_EQ(G().incredits, 1);
   EXPECT_EQ(G().arrows.size(), 65u);
   EXPECT_EQ(G().arrows[10], 3);
   EXPECT_TRUE(G().battle.has_value());
