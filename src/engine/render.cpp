@@ -35,7 +35,7 @@ bool allOpaque(SDL_Surface* s) {
   return true;
 }
 
-SDL_Surface* surfaceFor(const std::string& rel) {
+SDL_Surface* surfaceFor(const std::string& rel, bool reportMissing = true) {
   std::string full = assetPath(rel);
   auto it = gSurfaces.find(full);
   if (it != gSurfaces.end()) return it->second;
@@ -46,11 +46,36 @@ SDL_Surface* surfaceFor(const std::string& rel) {
       SDL_FreeSurface(s);
       s = conv;
     }
-  } else {
+  } else if (reportMissing) {
     logLine("image not found: " + rel);
   }
   gSurfaces.emplace(full, s);
   return s;
+}
+
+// Pictures may come with a twice-as-dense variant, "<name>@2x.<ext>". Where
+// the output has at least 1.5 pixels per logical unit and the variant exists,
+// it is the texture drawn; the picture's size and everything else the game
+// sees stay those of the plain file.
+constexpr float kDenseFrom = 1.5f;
+
+std::string denseName(const std::string& rel) {
+  size_t dot = rel.rfind('.'), slash = rel.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return rel + "@2x";
+  return rel.substr(0, dot) + "@2x" + rel.substr(dot);
+}
+
+std::unordered_map<std::string, std::string> gDense;  // by full path of the plain picture: what to draw
+
+const std::string& pictureToDraw(const std::string& rel, float pixelsPerUnit) {
+  if (pixelsPerUnit < kDenseFrom) return rel;
+  std::string full = assetPath(rel);
+  auto it = gDense.find(full);
+  if (it == gDense.end()) {
+    std::string dense = denseName(rel);
+    it = gDense.emplace(full, surfaceFor(dense, false) ? dense : rel).first;
+  }
+  return it->second;
 }
 
 // ---- the font ------------------------------------------------------------------
@@ -438,7 +463,8 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
       case Kind::Image: {
         bool opaque = false;
         SDL_Texture* t = nullptr;
-        if (isSoft(r) && d->rotation == 0 && (t = prescaledTex(r, c, d->path, dst, *d, &opaque))) {
+        const std::string& pic = pictureToDraw(d->path, ts);
+        if (isSoft(r) && d->rotation == 0 && (t = prescaledTex(r, c, pic, dst, *d, &opaque))) {
           // Mirroring, tint and alpha are already in the texture.
           SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -446,7 +472,7 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
           SDL_RenderCopyF(r, t, nullptr, &dst);
           break;
         }
-        if ((t = imageTex(r, c, d->path, &opaque))) copy(r, t, dst, *d, d->fill, a, opaque);
+        if ((t = imageTex(r, c, pic, &opaque))) copy(r, t, dst, *d, d->fill, a, opaque);
         break;
       }
       case Kind::Rect:
@@ -485,6 +511,7 @@ void shutdownRender() {
     if (s) SDL_FreeSurface(s);
   gSurfaces.clear();
   gOpaque.clear();
+  gDense.clear();
   closeFonts();
   gFontDir.clear();
 }

@@ -172,6 +172,18 @@ TEST_F(ScreenTest, SkipDialogEndsTheTurnOnlyWhenNothingIsPending) {
   // cancel redraws without passing the turn
   tap(22, 22);
   EXPECT_TRUE(showsText("Do you want\nto skip your turn?"));
+  // the dialog is a 200 x 128 panel at alpha 0.8 in the middle, in layer 61
+  const auto& dialog = g.img_array[61];
+  ASSERT_FALSE(dialog.empty());
+  EXPECT_FLOAT_EQ(dialog[0].contentWidth(), 200);
+  EXPECT_FLOAT_EQ(dialog[0].contentHeight(), 128);
+  EXPECT_FLOAT_EQ(dialog[0].alpha(), 0.8f);
+  EXPECT_FLOAT_EQ(dialog[0].x(), 240);
+  EXPECT_FLOAT_EQ(dialog[0].y(), 160);
+  for (const char* icon : {"img/exit.png", "img/accept.png"})
+    EXPECT_TRUE(std::any_of(dialog.begin(), dialog.end(),
+                            [&](const eng::Obj& o) { return o.path() == icon; }))
+        << icon;
   tap(196, 194);
   EXPECT_FALSE(showsText("Do you want\nto skip your turn?"));
   EXPECT_EQ(g.battle->side, 1);
@@ -233,6 +245,29 @@ TEST_F(ScreenTest, AutoplayTurnsOnByDialogAndOffAtOnce) {
   EXPECT_EQ(g.battle->controller[1], 1);
   EXPECT_EQ(aiRuns(), before);
   EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
+}
+
+// The selection is {column, row}; while spell 16 or 17 waits for its second
+// touch the first pick is {row, column}.
+TEST_F(ScreenTest, TheSelectedStackIsHighlighted) {
+  struct Case {
+    int spellid, a, b;
+    int col, row;  // the highlighted stack
+  } cases[] = {{0, 2, 1, 2, 1}, {8, 1, 2, 1, 2}, {16, 2, 1, 1, 2}, {17, 1, 2, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("spell " + std::to_string(c.spellid));
+    buildField({"P3:12 P2:4 . . . . . . . . r3:9", "P3:5 . . . . . . . . . .", ". . . . . . . . . . ."});
+    auto& g = bv::G();
+    g.spellid = c.spellid;
+    g.selectedBall.a = c.a;
+    g.selectedBall.b = c.b;
+    bv::displayBattle();
+    for (auto [col, row] : {std::pair{1, 1}, {2, 1}, {1, 2}, {11, 1}}) {
+      const bool lit = col == c.col && row == c.row;
+      EXPECT_FLOAT_EQ(at(col, row)->area.refs("b")[0].alpha(), lit ? 0.75f : 1.0f)
+          << col << "/" << row;
+    }
+  }
 }
 
 TEST_F(ScreenTest, SpellCancelDropsTheSpellAndAFirstPick) {

@@ -213,9 +213,11 @@ TEST_F(SetupTest, RollDrawsInOrderAndFallsBackToAnyHero) {
       g.heroes[i].country = "nobodyball";  // nobody leads list[1]
       g.heroes[i].allowed.reset();
     }
+  }
+  g.heroes[3].allowed = list[2];  // a leader by its allowed country
+  for (int i = 0; i < (int)g.heroes.size(); ++i)
     if (g.heroes[i].country == list[2] || (g.heroes[i].allowed && *g.heroes[i].allowed == list[2]))
       leaders.push_back(i + 1);
-  }
   ASSERT_GE(leaders.size(), 2u);
   const int anyHero = (int)g.heroes.size() - 1;
   // tier 4; side 1 list[2]; side 2 draws list[2] twice, then list[1]; side
@@ -306,9 +308,21 @@ TEST_F(SetupTest, StatValuesAreColouredByClass) {
 TEST_F(SetupTest, AcceptStartsABattleAndHeroIdsKeepGrowing) {
   auto& g = bv::G();
   bv::rollFastBattle();
+  const auto& grounds = bv::tables().grounds;
+  ASSERT_GE(grounds.size(), 4u);
+  eng::scriptRandom({3});  // the battleground is drawn first
   tap(458, 22);
   ASSERT_EQ(g.heroes_.size(), 2u);
   EXPECT_EQ(g.battle->mode, 1);
+  EXPECT_EQ(g.battle->ground, grounds[3].battleground);
+  EXPECT_NE(findImage("img/maps/" + grounds[3].battleground + ".png"), nullptr);
+  for (int side = 0; side < 2; ++side) {
+    const bv::FastBattleHero& h = g.heroes_[side];
+    const int intel = g.heroes.at(h.hid - 1).intel;
+    const int given = side == 0 ? 500 : 550;
+    EXPECT_EQ(h.mana, std::min(given + (intel * 5 + 5) / 6, intel * 25)) << "side " << side + 1;
+    EXPECT_TRUE(h.items.empty());
+  }
   EXPECT_EQ(g.battle->hero, (std::array<int, 2>{1, 2}));
   EXPECT_EQ(g.heroes_[0].hid, g.arrows[9] + 1);
   EXPECT_EQ(g.heroes_[1].hid, g.arrows[10] + 1);
@@ -349,13 +363,3 @@ TEST_F(SetupTest, WithoutFittingCountriesTheScreenSaysSoAndAcceptWaits) {
 }
 
 }  // namespace
-namespace {
-using TmpRender = bvt::BattleTest;
-TEST_F(TmpRender, Setup) {
-  eng::seedRandom(3);
-  bv::rollFastBattle();
-  eng::renderFrame("/tmp/rbs_setup.png", 2);
-  bvt::tap(458, 22);
-  eng::renderFrame("/tmp/rbs_battle.png", 2);
-}
-}
