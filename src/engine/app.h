@@ -56,8 +56,9 @@ struct FieldEvent {
   Obj field;
   std::string text;
 };
+// fontSize 0: 0.6 of the height.
 Obj newTextField(float cx, float cy, float w, float h, const std::string& text,
-                 std::function<void(const FieldEvent&)> listener);
+                 std::function<void(const FieldEvent&)> listener, float fontSize = 0);
 std::string fieldText(const Obj& field);
 // The field being edited, if any (invalid handle otherwise).
 Obj editingField();

@@ -140,7 +140,7 @@ void injectKey(const std::string& name, KeyPhase phase) {
 // ---- text fields ------------------------------------------------------------------
 
 Obj newTextField(float cx, float cy, float w, float h, const std::string& text,
-                 std::function<void(const FieldEvent&)> listener) {
+                 std::function<void(const FieldEvent&)> listener, float fontSize) {
   auto& d = detail::create(Kind::TextField);
   d.x = cx;
   d.y = cy;
@@ -148,7 +148,7 @@ Obj newTextField(float cx, float cy, float w, float h, const std::string& text,
   d.natH = std::fabs(h);
   d.field = std::make_unique<detail::TextFieldData>();
   d.field->listener = std::move(listener);
-  d.field->fontSize = std::max(6.0f, std::fabs(h) * 0.6f);
+  d.field->fontSize = fontSize > 0 ? fontSize : std::max(6.0f, std::fabs(h) * 0.6f);
   d.textSize = d.field->fontSize;
   d.field->content = detail::validUtf8(text, kFieldMaxBytes);
   d.text = d.field->content;

@@ -2,6 +2,7 @@
 // of the 64 layers so a screen can be wiped whole or layer by layer.
 #include "game/basic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scheduler.h"
@@ -153,7 +154,8 @@ eng::Obj displayNewTextField(float cx, float cy, float w, float h, const std::st
     if (e.phase != eng::FieldPhase::Ended && e.phase != eng::FieldPhase::Submitted) return;
     if (id >= 1 && id < static_cast<int>(G().textFields.size())) G().textFields[id] = e.text;
   };
-  return keep(eng::newTextField(cx, cy, w, h, text, listener), layer);
+  // The field's text is 0.4 of its height.
+  return keep(eng::newTextField(cx, cy, w, h, text, listener, std::max(4.0f, h * 0.4f)), layer);
 }
 
 void cleanImg(int layer) {

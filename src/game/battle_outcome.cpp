@@ -30,10 +30,10 @@ const HeroType* fastHeroType(int heroId) {
   return nullptr;
 }
 
-// Our country pictures are 32 px: the portrait is shown large over the crowd,
-// the crowd and the fallen at their own size, closely packed.
-constexpr float kPortraitScale = 2.0f;
-constexpr float kCrowdScale = 1.0f;
+// Portrait, crowd and fallen are all drawn at half size; the crowd stands
+// shoulder to shoulder (one picture's width apart) under the result line.
+constexpr float kHalf = 0.5f;
+constexpr float kCrowdStep = 32.0f * kHalf;  // country pictures are 32 px
 
 std::string picture(const CountryId& c, const std::string& file) {
   return "img/countries/" + c + "/" + file;
@@ -50,8 +50,8 @@ void fastResult() {
 
   cleanImg();
   displayNewImage("img/background/end_1.png", 240, 160);
-  eng::Obj portrait = displayNewImage(picture(c[winner - 1], "1.png"), 240, 70);
-  portrait.setScale(kPortraitScale, kPortraitScale);
+  eng::Obj portrait = displayNewImage(picture(c[winner - 1], "1.png"), 240, 100);
+  portrait.setScale(kHalf, kHalf);
 
   // The crowd and the line speak of the country a hero fights for.
   const HeroType* types[2] = {t1, t2};
@@ -62,19 +62,17 @@ void fastResult() {
 
   for (int r = 0; r < 3; ++r)
     for (int k = 0; k < 11; ++k) {
-      eng::Obj o = displayNewImage(picture(win, "1.png"), 60 + k * 36.0f + (r % 2) * 9.0f,
-                                   196 + r * 22.0f);
-      o.setScale(kCrowdScale, kCrowdScale);
+      eng::Obj o = displayNewImage(picture(win, "1.png"), 240 + (k - 5) * kCrowdStep,
+                                   216 + r * kCrowdStep);
+      o.setScale(kHalf, kHalf);
     }
   for (int k = 0; k < 3; ++k) {
-    eng::Obj o = displayNewImage(picture(lose, "dead.png"), 150 + k * 90.0f, 296);
-    o.setScale(kCrowdScale, kCrowdScale);
+    eng::Obj o = displayNewImage(picture(lose, "dead.png"), 120 + k * 120.0f, 320 - kCrowdStep / 2);
+    o.setScale(kHalf, kHalf);
   }
   std::string line = firstToUpper(lose) + " (Player " + std::to_string(loser) + ") lost with " +
                      firstToUpper(win) + " (Player " + std::to_string(winner) + ")";
-  eng::Obj shadow = displayNewText(line, 241, 141, "Zurevava", 20, 1, eng::Align::Center);
-  shadow.setFill(0, 0, 0);
-  displayNewText(line, 240, 140, "Zurevava", 20, 1, eng::Align::Center);
+  displayNewText(line, 240, 160, "Zurevava", 20, 1, eng::Align::Center);
 
   Battle shortForm;
   shortForm.shortForm = true;

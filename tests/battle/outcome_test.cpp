@@ -1,5 +1,8 @@
 // The fast battle's result screen.
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "game/basic.h"
 #include "game/battle.h"
@@ -76,6 +79,60 @@ TEST_F(OutcomeTest, AllowedCountryLeadsTheCrowdButNotThePortrait) {
   EXPECT_EQ(bvt::countImages("countries/polandball/1.png"), 33);
   EXPECT_EQ(bvt::countImages("countries/russiaball/dead.png"), 3);
   EXPECT_TRUE(bvt::showsText("Russiaball (Player 2) lost with Polandball (Player 1)"));
+}
+
+// Draw order and placement: background, the portrait at half size, the crowd
+// of 11 x 3 half-size copies shoulder to shoulder, three fallen along the
+// bottom edge, the result line in the centre and the exit icon top left.
+TEST_F(OutcomeTest, ResultScreenLayout) {
+  endWith(1, 2, 2);
+  const std::vector<bvt::Shown> im = bvt::images();
+  ASSERT_EQ(im.size(), 1u + 1 + 33 + 3 + 1);
+  EXPECT_EQ(im[0].path, "img/background/end_1.png");
+  EXPECT_EQ(im[1].path, "img/countries/russiaball/1.png");
+  EXPECT_FLOAT_EQ(im[1].obj.xScale(), 0.5f);
+  EXPECT_FLOAT_EQ(im[1].obj.yScale(), 0.5f);
+
+  std::set<float> xs, ys;
+  for (size_t i = 2; i < 35; ++i) {
+    const auto& o = im[i].obj;
+    EXPECT_EQ(im[i].path, "img/countries/russiaball/1.png");
+    EXPECT_FLOAT_EQ(o.xScale(), 0.5f);
+    EXPECT_FLOAT_EQ(o.yScale(), 0.5f);
+    xs.insert(im[i].x);
+    ys.insert(im[i].y);
+  }
+  ASSERT_EQ(xs.size(), 11u);
+  ASSERT_EQ(ys.size(), 3u);
+  const float w = im[2].obj.contentWidth(), h = im[2].obj.contentHeight();
+  ASSERT_GT(w, 0.0f);
+  // Closely packed: neighbours one picture apart, no gaps, no overlap.
+  for (auto a = xs.begin(), b = std::next(a); b != xs.end(); ++a, ++b)
+    EXPECT_FLOAT_EQ(*b - *a, w);
+  for (auto a = ys.begin(), b = std::next(a); b != ys.end(); ++a, ++b)
+    EXPECT_FLOAT_EQ(*b - *a, h);
+  EXPECT_GE(*xs.begin() - w / 2, 0.0f);
+  EXPECT_LE(*xs.rbegin() + w / 2, 480.0f);
+
+  std::set<float> deadX;
+  for (size_t i = 35; i < 38; ++i) {
+    const auto& o = im[i].obj;
+    EXPECT_EQ(im[i].path, "img/countries/polandball/dead.png");
+    EXPECT_FLOAT_EQ(o.xScale(), 0.5f);
+    EXPECT_NEAR(im[i].y + o.contentHeight() / 2, 320.0f, 1.0f);  // on the bottom edge
+    deadX.insert(im[i].x);
+  }
+  EXPECT_EQ(deadX.size(), 3u);
+
+  EXPECT_EQ(im[38].path, "img/exit.png");
+  EXPECT_LE(im[38].x, 40.0f);
+  EXPECT_LE(im[38].y, 40.0f);
+
+  const auto tx = bvt::texts();
+  ASSERT_EQ(tx.size(), 1u);
+  EXPECT_EQ(tx[0].text, "Polandball (Player 1) lost with Russiaball (Player 2)");
+  EXPECT_FLOAT_EQ(tx[0].x, 240.0f);
+  EXPECT_FLOAT_EQ(tx[0].y, 160.0f);
 }
 
 TEST_F(OutcomeTest, ExitLeadsToTheMenuAndLeftoversDoNothing) {

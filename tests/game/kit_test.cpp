@@ -314,6 +314,7 @@ TEST_F(KitTest, TextsShowNumbersInPlainDecimalAndPanelsCarryTheirTitle) {
 TEST_F(KitTest, TextFieldStoresItsTextOnlyWhenEditingEnds) {
   eng::Obj f = displayNewTextField(240, 100, 200, 30, "Hero", 7, 2);
   EXPECT_EQ(G().img_array[2].size(), 1u);
+  EXPECT_FLOAT_EQ(f.textSize(), 12);  // 0.4 of the field's height
   ASSERT_FALSE(eng::logLines().empty());
   EXPECT_EQ(eng::logLines().back(), "Hero");
   eng::beginEditing(f);
