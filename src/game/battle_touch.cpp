@@ -122,7 +122,13 @@ void ballTouch(const BattleTouch& e) {
     if (g.spellid == 0) {
       // The current draw's touch area; a computer touch may carry an older one.
       eng::Obj area = touched.area ? touched.area : e.target;
-      if (g.selectedBall.area) fadePicture(g.selectedBall.area, 1);
+      // The earlier pick fades back; a redraw since (the spell list's exit)
+      // gave that stack a new touch area, so prefer the one on the field.
+      eng::Obj before = g.selectedBall.area;
+      if (Battle::onField(g.selectedBall.b, g.selectedBall.a))
+        if (const auto& prev = b.cell(g.selectedBall.b, g.selectedBall.a); prev && prev->area)
+          before = prev->area;
+      if (before) fadePicture(before, 1);
       g.selectedBall = Selection{col, row, area, 0};
       fadePicture(area, 0.7f);
       showReach(touched, col, row);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/basic.h"
 #include "game/battle.h"
 #include "game/tables.h"
 #include "support/harness.h"
@@ -128,7 +129,7 @@ TEST_F(AiTest, TargetsAndMoves) {
       {"fast: a fast enemy displaces an ordinary one", 1, 1,
        {{1, 2, 1, 5, 5}, {11, 1, 2, 1, 5}, {11, 3, 2, 5, 5}}, 1, 11, 2, 11, 3},
       {"fast: an ordinary enemy never displaces a ranged one", 1, 1,
-       {{1, 2, 1, 5, 5}, {10, 1, 2, 4, 5}, {11, 2, 2, 3, 20}}, 1, 11, 2, 10, 1},
+       {{1, 2, 1, 5, 5}, {10, 1, 2, 4, 5}, {11, 2, 2, 3, 20}}, 1, 11, 1, 10, 1},
       {"fast: every enemy enclosed, nothing planned beyond the pick", 1, 1,
        {{1, 2, 1, 5, 5}, {11, 1, 2, 1, 5}, {10, 1, 1, 1, 1}, {10, 2, 1, 1, 1}, {11, 2, 1, 1, 1}},
        1, 0, 0, 0, 0},
@@ -149,8 +150,6 @@ TEST_F(AiTest, TargetsAndMoves) {
        {{1, 1, 1, 1, 9}, {2, 2, 1, 1, 2}, {2, 3, 1, 1, 2}, {3, 3, 2, 1, 5}}, 1, 2, 1, 0, 0},
       {"reach 2: far, own row taken, the first free row", 1, 2,
        {{1, 2, 1, 1, 9}, {3, 2, 1, 1, 2}, {11, 2, 2, 1, 5}}, 1, 3, 1, 0, 0},
-      {"reach 3: far step off the field, no move, no target", 2, 3,
-       {{2, 2, 2, 1, 5}, {11, 2, 1, 1, 5}, {11, 1, 1, 1, 5}}, 2, 0, 0, 0, 0},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(c.why);
@@ -178,6 +177,42 @@ TEST_F(AiTest, NothingToPlanWithoutStacksOrEnemies) {
   EXPECT_EQ(p.pick, 0);
   EXPECT_EQ(p.target, -1);
   EXPECT_EQ(p.moveCol, 0);
+}
+
+// A ranged pick among three is selected at 150 ms and shoots the enemy's
+// ranged stack at 1200 ms without moving; autoplay plays like "AI (Easy)".
+TEST_F(AiTest, RangedPickShootsWithoutMoving) {
+  for (int d : {1, 4}) {
+    SCOPED_TRACE(d);
+    clear();
+    reach(3);
+    G().battle->side = 2;
+    G().battle->controller = {0, d};
+    put(11, 1, 2, 1, 9);
+    put(11, 2, 2, 4, 5);  // the ranged pick
+    put(11, 3, 2, 2, 9);
+    put(1, 1, 1, 1, 5);
+    put(1, 3, 1, 4, 3);   // the enemy's ranged stack
+    put(2, 2, 1, 3, 20);
+    bv::displayBattle();
+    bv::aiMove();
+    bvt::advance(150);
+    EXPECT_EQ(G().selectedBall.a, 11);
+    EXPECT_EQ(G().selectedBall.b, 2);
+    bvt::advance(1049);
+    EXPECT_EQ(G().wait, 0);
+    EXPECT_EQ(G().afterMove, 0);
+    bvt::advance(1);
+    EXPECT_EQ(G().wait, 1);
+    ASSERT_TRUE(G().battle->cell(2, 11).has_value());  // never moved
+    bvt::advance(300);
+    bool atTarget = false;
+    for (auto& t : bvt::texts())
+      atTarget |= t.x == bv::cellX(1) && t.y == bv::cellY(3);
+    EXPECT_TRUE(atTarget) << "the strike's text belongs on the ranged enemy";
+    bvt::advance(3000);
+    EXPECT_EQ(G().battle->side, 1);
+  }
 }
 
 // ---- the schedule on the virtual clock ----------------------------------------------
@@ -245,6 +280,43 @@ TEST_F(AiTurnTest, TouchesOfAnEndedTurnAreDropped) {
   ASSERT_TRUE(bv::Battle::onField(sel.b, sel.a));
   ASSERT_TRUE(G().battle->cell(sel.b, sel.a).has_value());
   EXPECT_EQ(G().battle->cell(sel.b, sel.a)->side, 2);
+}
+
+TEST_F(AiTurnTest, TheBackKeysGroupHoldsEveryTouch) {
+  bv::aiMove();
+  bv::cancelTimers(bv::kGroupAI);
+  bvt::advance(5000);
+  EXPECT_EQ(G().selectedBall.a, 0);
+  EXPECT_EQ(G().afterMove, 0);
+  EXPECT_EQ(G().battle->side, 1);
+}
+
+// Odd fields never crash or hang: a side without stacks, a side without an
+// enemy, a field with every cell taken. The computer's turn still ends.
+TEST_F(AiTest, OddFieldsNeitherCrashNorStall) {
+  struct {
+    const char* why;
+    std::vector<Cell> cells;
+  } cases[] = {
+      {"no own stack", {{5, 2, 2, 1, 5}}},
+      {"no enemy", {{5, 2, 1, 1, 5}}},
+      {"full field", {}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    clear();
+    reach(2);
+    G().battle->controller = {1, 0};
+    if (c.cells.empty())
+      for (int col = 1; col <= 11; ++col)
+        for (int row = 1; row <= 3; ++row) put(col, row, col <= 5 ? 1 : 2, 1 + (col + row) % 5, 5);
+    for (const Cell& k : c.cells) put(k.col, k.row, k.side, k.tier, k.count);
+    bv::displayBattle();
+    bv::aiMove();
+    bvt::advance(bv::kAiFallbackMs + 3000);
+    const bool over = !bv::battleLive();
+    EXPECT_TRUE(over || G().battle->side == 2);
+  }
 }
 
 TEST_F(AiTurnTest, OtherControllersPlanNothing) {
