@@ -86,7 +86,10 @@ std::string val_to_str(const json& v) {
 
 std::string key_to_str(const std::string& key) {
   if (isIdentifier(key)) return key;
-  return "[" + quoteText(key) + "]";
+  std::string out(1, '[');
+  out += quoteText(key);
+  out += ']';
+  return out;
 }
 
 std::string tostring(const json& record) {
@@ -102,7 +105,13 @@ std::string tostring(const json& record) {
     size_t i = 0;
     for (; i < record.size() && !record[i].is_null(); ++i) add(val_to_str(record[i]));
     for (; i < record.size(); ++i)
-      if (!record[i].is_null()) add("[" + std::to_string(i + 1) + "]=" + val_to_str(record[i]));
+      if (!record[i].is_null()) {
+        std::string item(1, '[');
+        item += std::to_string(i + 1);
+        item += "]=";
+        item += val_to_str(record[i]);
+        add(item);
+      }
   } else {
     // A null member is an absent key, as it is when the record is read back.
     for (auto it = record.begin(); it != record.end(); ++it)

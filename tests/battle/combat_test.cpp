@@ -81,6 +81,14 @@ TEST_F(CombatTest, DamageBaseWithTheGameConstants) {
   setUnit("russiaball", 1, 0, 90, 5, 0);
   strikeOnce("P1:10+4", "r1:10", {99});
   EXPECT_EQ(shownResult(), "-2");
+  // 10 x (1.1 + 10 / 100) - 1 x (0 + 100 / 100) is exactly 11 in decimal
+  // (a hair above it in binary): B = 11, so D tops out at ceil(13.2) = 14
+  setConstants(1.1, 1, 1, 2, 0.7);
+  setUnit("russiaball", 1, 0, 0, 5, 0);
+  strikeOnce("P1:10+4", "r1:100", {99});
+  EXPECT_EQ(shownResult(), "-14");
+  strikeOnce("P1:10+4", "r1:100", {-99});
+  EXPECT_EQ(shownResult(), "-8");
 }
 
 TEST_F(CombatTest, HitThresholdAtItsBoundaries) {
@@ -90,6 +98,7 @@ TEST_F(CombatTest, HitThresholdAtItsBoundaries) {
     std::string aStatus, tStatus;
     int roll;
     bool hit;
+    int count = 10;  // soldiers of the target
   } cases[] = {
       {"threshold 5, roll 4", 5, 0, "", "", 4, true},
       {"threshold 5, roll 5", 5, 0, "", "", 5, false},
@@ -105,14 +114,21 @@ TEST_F(CombatTest, HitThresholdAtItsBoundaries) {
       {"threshold 11 always hits", 11, 0, "", "", 10, true},
       {"threshold 1 never hits", 1, 0, "", "", 1, false},
       {"accurate attacker always hits", 1, 0, "+4", "", 10, true},
+      {"slow target of 30: 4.2 against 3 + 0.9 + 0.3, exactly equal", 3, 0, "", "+9", 3, true, 30},
+      {"slow target of 30: roll 4 misses", 3, 0, "", "+9", 4, false, 30},
+      {"haste target of 20: 2.1 against 1 + 0.9 + 0.2, exactly equal", 3, 0, "", "+8", 1, true, 20},
+      {"slow target of 70: 5.6 against 4 + 0.9 + 0.7, exactly equal", 4, 0, "", "+9", 4, true, 70},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setUnit("polandball", 1, 25, 0, c.acc, 3);
     setUnit("russiaball", 1, 5, 0, 5, c.sp);
-    strikeOnce("P1:100" + c.aStatus, "r1:10" + c.tStatus, {50, c.roll});
+    strikeOnce("P1:100" + c.aStatus, "r1:" + std::to_string(c.count) + c.tStatus, {50, c.roll});
     EXPECT_EQ(shownResult(), c.hit ? "-50" : "Missed!");
-    EXPECT_EQ(at(4, 2) == nullptr, c.hit);
+    if (c.count <= 50)
+      EXPECT_EQ(at(4, 2) == nullptr, c.hit);
+    else
+      EXPECT_EQ(at(4, 2)->count, c.hit ? c.count - 50 : c.count);
   }
 }
 
@@ -208,6 +224,17 @@ TEST_F(CombatTest, GuardTurnsRangedStrikesAndSpellsOntoTheProtector) {
   const Shown* t = findText("-35");  // 50 x 0.7
   ASSERT_NE(t, nullptr);
   EXPECT_FLOAT_EQ(t->y, bv::cellY(2));
+
+  // a melee neighbour strikes the guarded stack itself
+  setUnit("greeceball", 1, 5, 0, 10, 3);  // B = 10
+  buildField({". . . . . . . . . . r1:20", ". . . . . . . . . G1:100+4 r1:20", ". . . . . . . . . . ."});
+  at(11, 2)->effects = {{17, 3, 11, 1}};
+  bv::displayBattle();
+  tapCell(10, 2);
+  eng::scriptRandom({10});
+  tapCell(11, 2);
+  EXPECT_EQ(at(11, 1)->count, 20);
+  EXPECT_EQ(at(11, 2)->count, 10);
 }
 
 TEST_F(CombatTest, TheTextFadesAndEndsTheTurnAfterOneAndAHalfSeconds) {

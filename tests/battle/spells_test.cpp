@@ -185,7 +185,7 @@ TEST_F(SpellsTest, HealIsCappedByTheStartCount) {
     EXPECT_EQ(at(1, 1).count, c.count + c.gained);
     EXPECT_EQ(mana(1), 500 - cost(1));  // paid even with nothing to heal
     EXPECT_EQ(G().wait, c.gained > 0 ? 1 : 0);
-    EXPECT_EQ(bvt::showsText("+" + std::to_string(c.gained)), c.gained > 0);
+    EXPECT_EQ(bvt::showsText(bv::signedNum("+", c.gained)), c.gained > 0);
     EXPECT_EQ(G().spellid, 1);
   }
 }
@@ -355,7 +355,7 @@ TEST_F(SpellsTest, ChargeDamageRangeWithAndWithoutAHero) {
     eng::scriptRandom({1, c.roll});
     bv::castEnemySpell(11, 2, 400, 250);
     EXPECT_EQ(at(2, 11).count, 40 - c.damage) << c.enemyHero << " " << c.roll;
-    EXPECT_TRUE(bvt::showsText("-" + std::to_string(c.damage)));
+    EXPECT_TRUE(bvt::showsText(bv::signedNum("-", c.damage)));
     EXPECT_EQ(B().cooldowns[0][13], bv::spell(13)->turns);
     EXPECT_EQ(G().spellid, 0);
     EXPECT_TRUE(played("swish-1.wav"));

@@ -93,15 +93,24 @@ TEST_F(TouchTest, ASecondTouchWithinTheSameSecondIsLost) {
   advance(200);
   EXPECT_FLOAT_EQ(at(1, 1)->area.refs("b")[0].alpha(), 1.0f);
   EXPECT_FLOAT_EQ(at(1, 2)->area.refs("b")[0].alpha(), 0.7f);
+  // after a redraw (the spell list's exit) the earlier pick, now drawn
+  // highlighted on a new touch area, still fades back
+  bv::displayBattle();
+  EXPECT_FLOAT_EQ(at(1, 2)->area.refs("b")[0].alpha(), 0.75f);
+  tapCell(1, 1);
+  advance(200);
+  EXPECT_FLOAT_EQ(at(1, 2)->area.refs("b")[0].alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(at(1, 1)->area.refs("b")[0].alpha(), 0.7f);
 }
 
 TEST_F(TouchTest, ReachFollowsSpeedAndStatuses) {
   struct Case {
     int sp;
     int plain, haste, slow;
-  } cases[] = {{0, 1, 1, 1},   {2, 1, 1, 1},  {5, 1, 2, 1},  {6, 2, 2, 1},
-               {7, 2, 3, 1},   {9, 3, 4, 2},  {11, 3, 5, 2}, {12, 4, 5, 2},
-               {15, 5, 7, 3},  {30, 10, 14, 7}};
+  } cases[] = {{0, 1, 1, 1},   {1, 1, 1, 1},   {2, 1, 1, 1},  {3, 1, 1, 1},
+               {4, 1, 1, 1},   {5, 1, 2, 1},   {6, 2, 2, 1},  {7, 2, 3, 1},
+               {8, 2, 3, 1},   {9, 3, 4, 2},   {10, 3, 4, 2}, {11, 3, 5, 2},
+               {12, 4, 5, 2},  {15, 5, 7, 3},  {30, 10, 14, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE("speed " + std::to_string(c.sp));
     setUnit("polandball", 1, 5, 5, 5, c.sp);
@@ -174,6 +183,33 @@ TEST_F(TouchTest, AfterAMoveOnlyTheMovedStackActs) {
   g.afterMove = 1;
   tapCell(1, 2);
   EXPECT_EQ(g.selectedBall.b, 1) << "no other own stack can be selected";
+
+  // the moved stack still strikes: a melee one its neighbour, a ranged one
+  // anything on the field
+  setUnit("greeceball", 1, 5, 5, 5, 9);
+  setUnit("greeceball", 4, 5, 5, 5, 9);
+  struct Case {
+    const char* mover;
+    int tcol, trow, ecol, erow;
+    bool strikes;
+  } cases[] = {
+      {"G1:10", 3, 2, 4, 3, true},
+      {"G1:10", 3, 2, 11, 1, false},
+      {"G4:10", 2, 3, 11, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mover) + " on column " + std::to_string(c.ecol));
+    buildField({c.mover + std::string(" . . . . . . . . . r1:10"), ". . . . . . . . . . .",
+                ". . . r1:10 . . . . . . ."});
+    bv::displayBattle();
+    tapCell(1, 1);
+    tapCell(c.tcol, c.trow);
+    advance(700);
+    ASSERT_EQ(g.afterMove, 1) << "the turn goes on";
+    ASSERT_EQ(g.wait, 0);
+    tapCell(c.ecol, c.erow);
+    EXPECT_EQ(g.wait == 1, c.strikes);
+  }
 }
 
 }  // namespace

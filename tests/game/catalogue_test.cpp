@@ -92,7 +92,7 @@ TEST_F(CatalogueTest, HeroesAreTheBuiltInRowsThenThePlayersRows) {
   EXPECT_EQ(bv::G().heroes, builtIn);
   EXPECT_NE(bv::G().heroes.data(), builtIn.data());  // a copy, not the table
 
-  bvt::writeDoc("heroes", "[" + heroRow("Ann", country()) + "," + heroRow("Cy", country()) + "]");
+  bvt::writeDoc("heroes", std::string(1, '[') + heroRow("Ann", country()) + "," + heroRow("Cy", country()) + "]");
   bv::reloadHeroes();
   const auto& heroes = bv::G().heroes;
   ASSERT_EQ(heroes.size(), builtIn.size() + 2);
@@ -125,7 +125,7 @@ TEST_F(CatalogueTest, RowsWithUnknownPartsKeepTheirPlace) {
   const size_t n = bv::tables().heroes__.size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    bvt::writeDoc("heroes", "[" + heroRow("Ann", country()) + "," + c.row + "," +
+    bvt::writeDoc("heroes", std::string(1, '[') + heroRow("Ann", country()) + "," + c.row + "," +
                                 heroRow("Cy", country()) + "]");
     bv::reloadHeroes();
     const auto& heroes = bv::G().heroes;
