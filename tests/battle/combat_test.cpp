@@ -237,11 +237,57 @@ TEST_F(CombatTest, GuardTurnsRangedStrikesAndSpellsOntoTheProtector) {
   EXPECT_EQ(at(11, 2)->count, 10);
 }
 
+TEST_F(CombatTest, TheProjectileFliesTurnedOnAHitAndAsideOnAMiss) {
+  const float ax = bv::cellX(1), ay = bv::cellY(1), tx = bv::cellX(4), ty = bv::cellY(3);
+  struct Case {
+    const char* name;
+    std::deque<int> script;  // damage, hit roll, miss offsets
+    float toX, toY, rotation;
+    std::string text;
+  } cases[] = {
+      {"hit", {50, 1}, tx, ty, (float)bv::getAngle(ax, ay, tx, ty) + 90, "-35"},
+      {"miss", {50, 10, 64, -30}, tx + 64, ty - 30, 0, "Missed!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildField({"G4:100 . . . . . . . . . .", ". . . . . . . . . . .", ". . . r1:500 . . . . . . ."});
+    bv::displayBattle();
+    tapCell(1, 1);
+    advance(200);
+    eng::scriptRandom(c.script);
+    tapCell(4, 3);
+    EXPECT_EQ(shownResult(), c.text);
+    const Shown* p = findImage("img/distance/greeceball_4.png");
+    ASSERT_NE(p, nullptr);
+    eng::Obj o = p->obj;
+    EXPECT_FLOAT_EQ(o.x(), ax);
+    EXPECT_FLOAT_EQ(o.y(), ay);
+    EXPECT_NEAR(o.rotation(), c.rotation, 0.01);
+    advance(250);
+    EXPECT_NEAR(o.x(), c.toX, 0.01);
+    EXPECT_NEAR(o.y(), c.toY, 0.01);
+    EXPECT_GT(o.alpha(), 0.9f) << "it fades only once it has arrived";
+    advance(100);
+    EXPECT_FLOAT_EQ(o.alpha(), 0);
+  }
+}
+
 TEST_F(CombatTest, TheTextFadesAndEndsTheTurnAfterOneAndAHalfSeconds) {
   strikeOnce("P1:100+4", "r1:500", {5});
   auto& g = bv::G();
   EXPECT_EQ(g.wait, 1);
-  advance(1490);
+  const Shown* s = findText("-40");
+  ASSERT_NE(s, nullptr);
+  eng::Obj t = s->obj;
+  EXPECT_FLOAT_EQ(t.textSize(), 16);
+  EXPECT_FLOAT_EQ(t.fill().r + t.fill().g + t.fill().b, 0) << "black";
+  EXPECT_FLOAT_EQ(t.x(), bv::cellX(4));
+  EXPECT_FLOAT_EQ(t.alpha(), 1) << "visible at once";
+  advance(500);
+  EXPECT_FLOAT_EQ(t.alpha(), 1);
+  advance(500);
+  EXPECT_NEAR(t.alpha(), 0.5f, 0.05f) << "halfway through its fade";
+  advance(490);
   EXPECT_EQ(g.battle->side, 1);
   advance(20);
   EXPECT_EQ(g.battle->side, 2);

@@ -51,6 +51,42 @@ TEST_F(MoveTest, OnlyEmptyCellsInReachTakeTheSelectedStack) {
   }
 }
 
+TEST_F(MoveTest, CellTouchGuards) {
+  struct Case {
+    const char* name;
+    eng::Phase phase;
+    std::string type;
+    int controller, wait, inSpells, afterMove;
+    bool moves;
+  } cases[] = {
+      {"person on a person's side", eng::Phase::Ended, "", 0, 0, 0, 0, true},
+      {"touch begins", eng::Phase::Began, "", 0, 0, 0, 0, false},
+      {"animation", eng::Phase::Ended, "", 0, 1, 0, 0, false},
+      {"spell list", eng::Phase::Ended, "", 0, 0, 1, 0, false},
+      {"after a move", eng::Phase::Ended, "", 0, 0, 0, 1, false},
+      {"computer touch on a person's side", eng::Phase::Ended, "AI", 0, 0, 0, 0, false},
+      {"person on a computer side", eng::Phase::Ended, "", 2, 0, 0, 0, false},
+      {"computer touch on autoplay", eng::Phase::Ended, "AI", 4, 0, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    buildField({"P2:5 . . . . . . . . . .", ". . . . . . . . . . .", ". . . . . . . . . . r1:3"});
+    auto& g = bv::G();
+    g.selectedBall = {1, 1, {}, 0};
+    g.battle->controller[0] = c.controller;
+    g.wait = c.wait;
+    g.inSpells = c.inSpells;
+    g.afterMove = c.afterMove;
+    bv::BattleTouch e;
+    e.phase = c.phase;
+    e.touchType = c.type;
+    e.posx = 2;
+    e.posy = 1;
+    bv::shadeTouch(e);
+    EXPECT_EQ(at(2, 1) != nullptr, c.moves);
+  }
+}
+
 TEST_F(MoveTest, TheStackHopsTwiceAndLandsOnItsNewCell) {
   buildField({"P2:5 . . . . . . . . . .", ". . . . . . . . . . .", ". . . . . . . . . . r1:3"});
   bv::displayBattle();

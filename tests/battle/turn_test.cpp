@@ -103,6 +103,36 @@ TEST_F(TurnTest, ASideWithoutStacksLosesAtTheTurnEnd) {
   EXPECT_EQ(countImages("img/shade.png"), 0);
 }
 
+TEST_F(TurnTest, AKillEndsTheBattleOnlyWhenItsTextHasFadedAndNothingActsAfter) {
+  setUnit("polandball", 1, 25, 0, 10, 3);
+  buildField({". . . . . . . . . . .", ". . P1:100+4 r1:5 . . . . . . .", ". . . . . . . . . . ."});
+  bv::displayBattle();
+  tapCell(3, 2);
+  tapCell(4, 2);
+  // a move of the same turn left pending (as a stale completion would be)
+  bv::afterInTurn(1600, bv::endMove);
+  ASSERT_EQ(at(4, 2), nullptr) << "killed at once";
+  advance(1400);
+  EXPECT_TRUE(bv::battleLive()) << "the battle ends at the turn end";
+  advance(200);
+  ASSERT_FALSE(bv::battleLive());
+  const size_t shown = eng::drawList().size();
+  // no touch, move, strike or completion acts on the ended battle
+  bv::BattleTouch e;
+  e.posx = 3;
+  e.posy = 2;
+  bv::ballTouch(e);
+  bv::shadeTouch(e);
+  bv::moveBall(4, 2);
+  bv::strike(3, 2, 4, 2, 100, 100);
+  bv::endMove();
+  bv::endTurn();
+  advance(3000);
+  EXPECT_EQ(eng::drawList().size(), shown);
+  EXPECT_TRUE(bv::G().battle->shortForm);
+  EXPECT_EQ(bv::G().wait, 0);
+}
+
 TEST_F(TurnTest, ACompletionFromAnEarlierTurnNeverEndsALaterOne) {
   buildField(kDuel);
   bv::displayBattle();
