@@ -280,13 +280,24 @@ void aiMove() {
   }
   if (plan.empty()) eng::logLine("[AI] Fatal error! No action taken!");
   // A computer turn whose touches were refused, or that found nothing to do,
-  // still ends: once nothing is running and the turn is still this one.
+  // still ends: once nothing is running and the turn is still this one. A
+  // select refused by the one-second rule (it fell in the second of the last
+  // accepted stack touch) gets one more plan first, so the side does not
+  // lose its turn.
   if (d == 1 || d == 4) {
-    doTimer(kAiFallbackMs, [serial, side] {
+    const bool hadPick = plan.pick >= 0;
+    doTimer(kAiFallbackMs, [serial, side, hadPick] {
       if (!sameTurn(serial) || G().wait != 0) return;
       const Battle& now = *G().battle;
       int c = now.controller[side - 1];
-      if (now.side == side && (c == 1 || c == 4)) endTurn();
+      if (now.side != side || (c != 1 && c != 4)) return;
+      bool nothingDone = G().selectedBall.a == 0 && G().afterMove == 0;
+      if (hadPick && nothingDone && G().aiReplannedTurn != serial) {
+        G().aiReplannedTurn = serial;
+        aiMove();
+        return;
+      }
+      endTurn();
     }, kGroupAI);
   }
 }

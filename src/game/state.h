@@ -113,6 +113,7 @@ struct GameState {
   std::array<std::array<eng::Obj, 11>, 3> sh;
   std::optional<WildArmy> aiBg;
   int battleSerial = 0;  // bumped at every turn end and battle start
+  int aiReplannedTurn = -1;  // the computer turn that already had its second plan
 
   // screens
   int menu = 0;

@@ -249,7 +249,7 @@ TEST_F(AiTurnTest, SelectMoveAttackAtTheirTimes) {
   EXPECT_EQ(G().battle->side, 2);
 }
 
-TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
+TEST_F(AiTurnTest, ARefusedSelectIsPlannedOnceMore) {
   // The turn starts late in its wall-clock second, and the select falls in
   // the second of an accepted touch, so it is refused.
   bvt::advance(800);
@@ -259,10 +259,29 @@ TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
   bvt::advance(bv::kAiFallbackMs - 1);
   EXPECT_EQ(G().selectedBall.a, 0);
   EXPECT_EQ(G().battle->side, 1);
+  // The side keeps its turn: it plans again, and this select is taken.
+  bvt::advance(1 + 150);
+  EXPECT_EQ(G().battle->side, 1);
+  EXPECT_EQ(G().selectedBall.a, 2);
+  bvt::advance(1200 + 1500);
+  EXPECT_EQ(G().battle->side, 2);  // it moved, struck, and the turn ended
+}
+
+TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
+  // Both the first and the second plan's selects are refused: the turn
+  // still ends, once, at the second plan's fallback.
+  bvt::advance(800);
+  G().llll = eng::wallSeconds();
+  G().battle->controller = {1, 1};
+  bv::aiMove();
+  bvt::advance(bv::kAiFallbackMs);
+  G().llll = eng::wallSeconds();  // the second plan's select is refused too
+  bvt::advance(bv::kAiFallbackMs - 1);
+  EXPECT_EQ(G().selectedBall.a, 0);
+  EXPECT_EQ(G().battle->side, 1);
   bvt::advance(1);
   EXPECT_EQ(G().battle->side, 2);
-  // The attack touch at 1200 ms was accepted (it did nothing without a
-  // selection); the next computer turn's select must not fall in its second.
+  // The next computer turn's select does not fall in a refused second.
   bvt::advance(150);
   const auto& sel = G().selectedBall;
   ASSERT_TRUE(bv::Battle::onField(sel.b, sel.a));
