@@ -136,14 +136,21 @@ void drawShade(int row, int col) {
 }
 
 // The confirmation dialog of the skip and autoplay controls. Its accept acts
-// only in the turn it was opened in and while no animation is pending.
+// only in the turn it was opened in and while no animation is pending. The
+// field stays live under it, so an action may start while it is open; its
+// cancel then only closes it: a redraw would release the input in the middle
+// of that action and let the side act a second time.
 void confirmDialog(const std::string& question, void (*onAccept)()) {
   const int serial = turnSerial();
   eng::Obj p = gui(200, 128, 240, 160, "", 1, kDialogLayer);
   p.setAlpha(0.8f);
   displayNewText(question, 240, 132, "", 20, kDialogLayer, eng::Align::Center);
   displayNewImage("img/exit.png", 196, 194, kDialogLayer).setHandler([](const eng::Touch& t) {
-    if (ended(t) && battleLive()) displayBattle();
+    if (!ended(t) || !battleLive()) return true;
+    if (controlsFree())
+      displayBattle();
+    else
+      cleanImg(kDialogLayer);
     return true;
   });
   displayNewImage("img/accept.png", 284, 194, kDialogLayer)

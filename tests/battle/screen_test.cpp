@@ -206,6 +206,44 @@ TEST_F(ScreenTest, SkipDialogEndsTheTurnOnlyWhenNothingIsPending) {
   EXPECT_FALSE(showsText("Do you want\nto skip your turn?"));
 }
 
+// The field stays live under an open dialog. Its cancel during an action's
+// animation closes it but keeps the input held: the side gets no second
+// strike while the first one's text (or its move) is still running.
+TEST_F(ScreenTest, DialogCancelDuringAnActionKeepsTheInputHeld) {
+  auto& g = bv::G();
+  const std::vector<std::string> field = {"P3:12 r3:90 . . . . . . . . .",
+                                          ".     .     . . . . . . . . .",
+                                          ".     .     . . . . . . . . r1:5"};
+  struct Case {
+    const char* name;
+    int col, row;      // the touch after selecting the stack at 1/1
+    int strikeAfter;   // ms from the cancel to the touch on the enemy
+    bool endsTurn;     // the action ends the turn (a move next to it does not)
+  } cases[] = {{"strike", 2, 1, 1000, true}, {"move next to the enemy", 2, 2, 0, false}};
+  for (const Case& c : cases)
+    for (float icon : {22.0f, 58.0f}) {  // the skip and the autoplay dialog
+      SCOPED_TRACE(std::string(c.name) + (icon == 22 ? ", skip" : ", autoplay"));
+      buildField(field);
+      bv::displayBattle();
+      tap(icon, 22);
+      ASSERT_FALSE(g.img_array[61].empty());
+      tapCell(1, 1);
+      tapCell(c.col, c.row);
+      ASSERT_EQ(g.wait, 1);
+      const int serial = g.battleSerial;
+      const int enemy = at(2, 1)->count;
+      tap(196, 194);  // the dialog's cancel
+      EXPECT_TRUE(g.img_array[61].empty());
+      EXPECT_EQ(g.wait, 1);
+      EXPECT_EQ(g.battle->controller[0], 0);
+      advance(c.strikeAfter);
+      tap(bv::cellX(2), bv::cellY(1));
+      EXPECT_EQ(at(2, 1) ? at(2, 1)->count : 0, enemy) << "a second strike was taken";
+      advance(2000);
+      EXPECT_EQ(g.battleSerial != serial, c.endsTurn);
+    }
+}
+
 TEST_F(ScreenTest, AutoplayTurnsOnByDialogAndOffAtOnce) {
   auto& g = bv::G();
   buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."});
