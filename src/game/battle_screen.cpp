@@ -167,7 +167,13 @@ void acceptAutoplay() {
   Battle& b = *G().battle;
   int& c = b.controller[b.side - 1];
   const bool handedOver = c == 0;
-  if (handedOver) c = 4;
+  if (handedOver) {
+    c = 4;
+    // The computer player never casts: a spell the person had chosen, or a
+    // first pick of a two-touch spell, is dropped with the hand-over.
+    G().spellid = 0;
+    G().selectedBall.a = G().selectedBall.b = 0;
+  }
   displayBattle();
   if (handedOver) aiMove();
 }

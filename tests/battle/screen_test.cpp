@@ -285,6 +285,23 @@ TEST_F(ScreenTest, AutoplayTurnsOnByDialogAndOffAtOnce) {
   EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
 }
 
+// The computer player never casts: handing a side to autoplay drops the
+// spell the person had chosen, so the computer's select is a selection.
+TEST_F(ScreenTest, AutoplayDropsAChosenSpell) {
+  auto& g = bv::G();
+  buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."});
+  g.spellid = 1;
+  bv::displayBattle();
+  tap(58, 22);
+  tap(284, 194);
+  EXPECT_EQ(g.battle->controller[0], 4);
+  EXPECT_EQ(g.spellid, 0);
+  advance(150);  // the computer's select
+  EXPECT_EQ(g.selectedBall.a, 1);
+  EXPECT_EQ(g.selectedBall.b, 1);
+  EXPECT_EQ(g.spellid, 0);
+}
+
 // The selection is {column, row}; while spell 16 or 17 waits for its second
 // touch the first pick is {row, column}.
 TEST_F(ScreenTest, TheSelectedStackIsHighlighted) {
