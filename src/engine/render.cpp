@@ -335,6 +335,37 @@ SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text,
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+// The screen in drawing units, set by drawScene.
+float gViewW = kLogicalW, gViewH = kLogicalH;
+
+// Draws only the part of a whole-texture copy to dst that lies on the
+// screen. The software renderer works through the whole destination however
+// little of it shows, and gives up on one far larger than the screen (a very
+// long text, a panel sized to it); a quad with exact texture coordinates
+// covers just the visible rectangle.
+void copyVisible(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, int flip, Color tint,
+                 Uint8 a) {
+  double x0 = std::max<double>(dst.x, 0), x1 = std::min<double>(double(dst.x) + dst.w, gViewW);
+  double y0 = std::max<double>(dst.y, 0), y1 = std::min<double>(double(dst.y) + dst.h, gViewH);
+  if (!(x1 > x0) || !(y1 > y0)) return;
+  auto coord = [](double at, double from, double size, bool mirrored) {
+    double u = (at - from) / size;
+    return float(mirrored ? 1 - u : u);
+  };
+  bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+  float u0 = coord(x0, dst.x, dst.w, fx), u1 = coord(x1, dst.x, dst.w, fx);
+  float v0 = coord(y0, dst.y, dst.h, fy), v1 = coord(y1, dst.y, dst.h, fy);
+  SDL_Color c{byte(tint.r), byte(tint.g), byte(tint.b), a};
+  SDL_Vertex v[4] = {{{float(x0), float(y0)}, c, {u0, v0}},
+                     {{float(x1), float(y0)}, c, {u1, v0}},
+                     {{float(x0), float(y1)}, c, {u0, v1}},
+                     {{float(x1), float(y1)}, c, {u1, v1}}};
+  const int corners[6] = {0, 1, 2, 2, 1, 3};
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(r, t, v, 4, corners, 6);
+}
+
 void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d, Color tint,
           Uint8 a, bool opaque = false) {
   // Opaque pictures drawn upright at full alpha need no blending.
@@ -343,6 +374,10 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectDat
   SDL_SetTextureColorMod(t, byte(tint.r), byte(tint.g), byte(tint.b));
   SDL_SetTextureAlphaMod(t, a);
   int flip = (d.xScale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (d.yScale < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (d.rotation == 0 && (dst.w > 4 * gViewW || dst.h > 4 * gViewH)) {
+    copyVisible(r, t, dst, flip, tint, a);
+    return;
+  }
   if (d.rotation == 0 && flip == 0)
     SDL_RenderCopyF(r, t, nullptr, &dst);
   else
@@ -452,6 +487,8 @@ void onRemoved(uint32_t) {}
 
 void drawScene(SDL_Renderer* r, float cs, float ts) {
   RendererCache& c = gCaches[r];
+  gViewW = kLogicalW * cs;
+  gViewH = kLogicalH * cs;
   if (c.texts.size() > 2000) dropTexts(c);
   for (const ObjectData* d : ordered()) {
     if (d->removed || !(d->alpha > 0)) continue;
@@ -459,6 +496,9 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
     float w = d->natW * std::fabs(d->xScale) * cs, h = d->natH * std::fabs(d->yScale) * cs;
     if (a == 0 || !(w > 0) || !(h > 0)) continue;
     SDL_FRect dst{d->x * cs - w / 2, d->y * cs - h / 2, w, h};
+    // Nowhere to draw an object placed or sized beyond any number.
+    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(w) || !std::isfinite(h))
+      continue;
     switch (d->kind) {
       case Kind::Image: {
         bool opaque = false;

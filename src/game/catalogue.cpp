@@ -43,15 +43,31 @@ std::optional<HeroType> playerHero(const json& row) {
   if (auto h = heroTypeFromJson(row)) return h;
   if (!row.is_object() || !row.contains("name") || !row["name"].is_string())
     return std::nullopt;
-  json fixed = row;
-  auto known = [](const json& c) { return c.is_string() && country(c.get<std::string>()); };
-  if (!known(fixed.value("country", json()))) fixed["country"] = kFallbackCountry;
-  if (fixed.contains("allowed") && !known(fixed["allowed"])) fixed.erase("allowed");
-  json horse = fixed.value("horse", json());
-  if (!wholeNumber(horse) || horse.get<double>() < 1 || horse.get<double>() > 7) fixed["horse"] = 1;
-  for (const char* stat : {"att", "def", "int"})
-    if (!wholeNumber(fixed.value(stat, json()))) fixed[stat] = 0;
-  if (fixed.contains("attr") && !fixed["attr"].is_array()) fixed.erase("attr");
+  // Only the parts a hero type has are taken over, and only in a shape they
+  // can have: a stored member may nest arbitrarily deep, and a copy of it
+  // would recurse once per level.
+  auto part = [&](const char* key) -> const json* {
+    auto it = row.find(key);
+    return it == row.end() ? nullptr : &*it;
+  };
+  auto known = [](const json* c) { return c && c->is_string() && country(c->get<std::string>()); };
+  json fixed = json::object();
+  fixed["name"] = row["name"];
+  fixed["country"] = known(part("country")) ? *part("country") : json(kFallbackCountry);
+  if (known(part("allowed"))) fixed["allowed"] = *part("allowed");
+  const json* horse = part("horse");
+  bool horseOk = horse && wholeNumber(*horse) && horse->get<double>() >= 1 && horse->get<double>() <= 7;
+  fixed["horse"] = horseOk ? *horse : json(1);
+  for (const char* stat : {"att", "def", "int"}) {
+    const json* v = part(stat);
+    fixed[stat] = v && wholeNumber(*v) ? *v : json(0);
+  }
+  if (const json* attr = part("attr"); attr && attr->is_array()) {
+    json ids = json::array();
+    for (const auto& id : *attr)
+      if (id.is_number()) ids.push_back(id);
+    fixed["attr"] = std::move(ids);
+  }
   eng::logLine("heroes: row \"" + row["name"].get<std::string>() + "\" read with fallbacks");
   return heroTypeFromJson(fixed);
 }
@@ -62,10 +78,13 @@ std::optional<HeroType> playerHero(const json& row) {
 std::optional<MapListEntry> playerMapEntry(const json& row) {
   if (auto e = mapEntryFromJson(row)) return e;
   if (!row.is_array()) return std::nullopt;
-  json fixed = row;
-  while (fixed.size() < 3) fixed.push_back("");
-  for (size_t i = 0; i < 3; ++i)
-    if (!fixed[i].is_string()) fixed[i] = "";
+  // Rebuilt from its plain parts only (no deep copy of what a part holds).
+  json fixed = json::array();
+  for (size_t i = 0; i < 6; ++i) {
+    const json* v = i < row.size() ? &row[i] : nullptr;
+    if (i < 3) fixed.push_back(v && v->is_string() ? *v : json(""));
+    else fixed.push_back(v && v->is_primitive() ? *v : json());
+  }
   eng::logLine("maps: an entry read with fallbacks");
   return mapEntryFromJson(fixed);
 }

@@ -33,6 +33,16 @@ std::optional<int> readInt(const json& j) {
   return (int)*v;
 }
 
+// A member of a keyed record, null when absent. A reference, never a copy:
+// a stored file may nest a member arbitrarily deep, and copying a json value
+// recurses once per level.
+const json& member(const json& j, const char* key) {
+  static const json none;
+  if (!j.is_object()) return none;
+  auto it = j.find(key);
+  return it == j.end() ? none : *it;
+}
+
 bool isEmptyRecord(const json& j) { return (j.is_array() || j.is_object()) && j.empty(); }
 
 // Position i (0-based) of a positional record, null when absent.
@@ -136,13 +146,13 @@ std::optional<HeroType> heroTypeFromJson(const json& j) {
   h.name = j["name"].get<std::string>();
   if (!j.contains("country") || !knownCountry(j["country"])) return std::nullopt;
   h.country = j["country"].get<std::string>();
-  auto horse = readInt(j.value("horse", json()));
+  auto horse = readInt(member(j, "horse"));
   if (!horse || *horse < 1 || *horse > 7) return std::nullopt;
   h.horse = *horse;
   int* stats[3] = {&h.att, &h.def, &h.intel};
   const char* names[3] = {"att", "def", "int"};
   for (int i = 0; i < 3; ++i) {
-    auto v = readInt(j.value(names[i], json()));
+    auto v = readInt(member(j, names[i]));
     if (!v) return std::nullopt;
     *stats[i] = *v;
   }
@@ -335,8 +345,8 @@ json toJson(const ScenarioCity& c) {
 
 std::optional<ScenarioCity> cityFromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
-  auto owner = readInt(j.value("owner", json()));
-  auto cityid = readInt(j.value("cityid", json()));
+  auto owner = readInt(member(j, "owner"));
+  auto cityid = readInt(member(j, "cityid"));
   // A city belongs to one of the four players.
   if (!owner || !cityid || *owner < 1 || *owner > 4) return std::nullopt;
   ScenarioCity c;

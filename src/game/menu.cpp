@@ -2,6 +2,7 @@
 // and the point where the battle and screen state is reset.
 #include "game/menu.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/app.h"
@@ -51,10 +52,12 @@ void welcomeQuestion() {
 void newsPanel() {
   const NewsRecord& n = G().shortRec;
   if (n.text.empty() || n.x == 0 || n.y == 0) return;
-  float x = static_cast<float>(n.x), y = static_cast<float>(n.y);
+  // A place far off the screen stays far off it, within what a float holds.
+  auto place = [](double v) { return static_cast<float>(std::clamp(v, -1e6, 1e6)); };
+  float x = place(n.x), y = place(n.y);
   eng::Obj text = displayNewText(n.text, x, y, "", 20, 64, eng::Align::Center);
   eng::Obj panel = gui(text.contentWidth() * 1.15f, text.contentHeight() * 1.25f, x, y, "", 1, 64);
-  panel.setAlpha(static_cast<float>(n.alpha));
+  panel.setAlpha(static_cast<float>(std::clamp(n.alpha, 0.0, 1.0)));
   std::string link = n.link;
   panel.setHandler([link](const eng::Touch& t) {
     bool web = link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0;

@@ -38,6 +38,14 @@ std::optional<std::array<std::string, 5>> newsTexts(const std::string& body) {
   return texts;
 }
 
+// The text with every byte run that is not UTF-8 replaced by U+FFFD: the
+// document comes from outside, and a record holding such bytes could be
+// shown but never stored.
+std::string readableText(const std::string& raw) {
+  std::string quoted = json(raw).dump(-1, ' ', false, json::error_handler_t::replace);
+  return json::parse(quoted).get<std::string>();
+}
+
 }  // namespace
 
 void newsListener(int status, bool error, const std::string& body) {
@@ -45,7 +53,7 @@ void newsListener(int status, bool error, const std::string& body) {
   auto texts = newsTexts(body);
   if (!texts) return;
   json j = json::array();
-  for (const auto& t : *texts) j.push_back(t);
+  for (const auto& t : *texts) j.push_back(readableText(t));
   auto rec = newsFromJson(j);  // positions 3 to 5 must read as numbers
   if (!rec) {
     eng::logLine("news: x, y or alpha is not a number");

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "engine_fixture.h"
@@ -81,6 +82,40 @@ TEST_F(RenderTest, CachedFramesAreFast) {
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 50;
   // Loose bound (debug and sanitiser builds); the benchmark holds the real one.
   EXPECT_LT(ms, 20.0);
+}
+
+// A picture stretched far beyond the screen (a panel sized to an enormous
+// text) draws only its visible middle, quickly, mirrored or not; one placed
+// beyond any number draws nothing.
+TEST_F(RenderTest, HugeObjectsDrawTheirVisiblePartQuickly) {
+  std::string png = enginetest::assetFolder() + "/huge.png";
+  // 2000 units wide, its halves meeting at x 240; then so wide that the
+  // screen sees only the middle of its left half (red; blue when mirrored).
+  eng::newImage("img/block.png", 240, 60).setScale(100, 2);
+  eng::newImage("img/block.png", 240, 140).setScale(-100, 2);
+  eng::newImage("img/block.png", 500240, 200).setScale(1e5f, 2);
+  eng::newImage("img/block.png", 500240, 240).setScale(-1e5f, 2);
+  eng::newImage("img/block.png", 240, 280).setX(std::numeric_limits<float>::infinity());
+  eng::newText(std::string(200000, 'W'), 240, 310, 12);
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(eng::renderFrame(png, 1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  SDL_Surface* s = loadFrame(png);
+  ASSERT_NE(s, nullptr);
+  // Stretched pictures are filtered: near the halves' seam the colours mix,
+  // so each point is read by its strongest primary.
+  auto tone = [&](int x, int y) {
+    Uint32 p = pixelAt(s, x, y);
+    int red = p >> 16, blue = p & 0xFF;
+    return red > 0xC0 && blue < 0x40 ? 'r' : blue > 0xC0 && red < 0x40 ? 'b' : p == 0 ? 'k' : '?';
+  };
+  struct Case {
+    int x, y;
+    char tone;
+  } cases[] = {{200, 60, 'r'}, {280, 60, 'b'},  {200, 140, 'b'}, {280, 140, 'r'}, {5, 200, 'r'},
+               {475, 200, 'r'}, {5, 240, 'b'}, {475, 240, 'b'}, {240, 280, 'k'}, {240, 100, 'k'}};
+  for (const auto& c : cases) EXPECT_EQ(tone(c.x, c.y), c.tone) << c.x << "," << c.y;
+  SDL_FreeSurface(s);
 }
 
 }  // namespace
