@@ -25,6 +25,7 @@
 #include "game/storage.h"
 #include "game/tables.h"
 #include "support/harness.h"
+#include "support/local_http_server.h"
 
 namespace fs = std::filesystem;
 using bv::json;
@@ -139,73 +140,7 @@ std::vector<Mutant> mutants(const json& valid, unsigned seed, const Budget& budg
   return out;
 }
 
-// Serves whatever body is set at the moment of each request.
-class NewsServer {
- public:
-  NewsServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ok_ = ::bind(fd_, (sockaddr*)&addr, sizeof addr) == 0 && ::listen(fd_, 8) == 0;
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, (sockaddr*)&addr, &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { run(); });
-  }
-  ~NewsServer() {
-    stop_ = true;
-    thread_.join();
-    ::close(fd_);
-  }
-  bool ok() const { return ok_; }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/brv_xml.xml"; }
-  void serve(std::string body) {
-    std::lock_guard<std::mutex> lock(m_);
-    body_ = std::move(body);
-  }
-
- private:
-  static bool readable(int fd, int ms) {
-    pollfd p{fd, POLLIN, 0};
-    return ::poll(&p, 1, ms) > 0;
-  }
-  void run() {
-    while (!stop_) {
-      if (!readable(fd_, 20)) continue;
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) continue;
-      std::string request;
-      char buf[1024];
-      while (request.find("\r\n\r\n") == std::string::npos && readable(c, 2000)) {
-        ssize_t n = ::read(c, buf, sizeof buf);
-        if (n <= 0) break;
-        request.append(buf, (size_t)n);
-      }
-      std::string body;
-      {
-        std::lock_guard<std::mutex> lock(m_);
-        body = body_;
-      }
-      std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-      for (size_t done = 0; done < reply.size();) {
-        ssize_t n = ::send(c, reply.data() + done, reply.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) break;
-        done += (size_t)n;
-      }
-      ::close(c);
-    }
-  }
-  int fd_ = -1, port_ = 0;
-  bool ok_ = false;
-  std::atomic<bool> stop_{false};
-  std::mutex m_;
-  std::string body_;
-  std::thread thread_;
-};
+using NewsServer = bvt::LocalHttpServer;
 
 // Every run starts from the valid files only: whatever else the last run
 // left (backups included) goes. Unchanged valid files stay as they are, so the
