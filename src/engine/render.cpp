@@ -1,10 +1,8 @@
-// Drawing the scene with SDL: pictures loaded once per path, the game font
-// opened once per pixel size, text blocks rasterised once in white and tinted
-// when drawn, and the textures of each renderer kept until it goes away.
-// Headless frames go through SDL's software renderer onto a surface.
+// Drawing the scene with SDL: the textures of each renderer (pictures, text
+// blocks rasterised once in white and tinted when drawn) kept until it goes
+// away. Headless frames go through SDL's software renderer onto a surface.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,138 +10,13 @@
 #include <unordered_map>
 
 #include "engine/clock.h"
+#include "engine/render_assets.h"
 #include "engine/scene_internal.h"
 #include "engine/services.h"
 
 namespace eng::detail {
 
 namespace {
-constexpr int kMaxTextPixels = 4096;  // widest / tallest rasterised text block
-constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
-
-// ---- pictures ------------------------------------------------------------------
-std::unordered_map<std::string, SDL_Surface*> gSurfaces;  // by full path; null = missing
-std::unordered_map<std::string, bool> gOpaque;            // by full path
-
-bool allOpaque(SDL_Surface* s) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
-  return true;
-}
-
-SDL_Surface* surfaceFor(const std::string& rel, bool reportMissing = true) {
-  std::string full = assetPath(rel);
-  auto it = gSurfaces.find(full);
-  if (it != gSurfaces.end()) return it->second;
-  SDL_Surface* s = IMG_Load(full.c_str());
-  if (s) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (conv) {
-      SDL_FreeSurface(s);
-      s = conv;
-    }
-  } else if (reportMissing) {
-    logLine("image not found: " + rel);
-  }
-  gSurfaces.emplace(full, s);
-  return s;
-}
-
-// Pictures may come with a twice-as-dense variant, "<name>@2x.<ext>". Where
-// the output has at least 1.5 pixels per logical unit and the variant exists,
-// it is the texture drawn; the picture's size and everything else the game
-// sees stay those of the plain file.
-constexpr float kDenseFrom = 1.5f;
-
-std::string denseName(const std::string& rel) {
-  size_t dot = rel.rfind('.'), slash = rel.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return rel + "@2x";
-  return rel.substr(0, dot) + "@2x" + rel.substr(dot);
-}
-
-std::unordered_map<std::string, std::string> gDense;  // by full path of the plain picture: what to draw
-
-const std::string& pictureToDraw(const std::string& rel, float pixelsPerUnit) {
-  if (pixelsPerUnit < kDenseFrom) return rel;
-  std::string full = assetPath(rel);
-  auto it = gDense.find(full);
-  if (it == gDense.end()) {
-    std::string dense = denseName(rel);
-    it = gDense.emplace(full, surfaceFor(dense, false) ? dense : rel).first;
-  }
-  return it->second;
-}
-
-// ---- the font ------------------------------------------------------------------
-std::map<int, TTF_Font*> gFonts;  // by pixel size
-std::string gFontDir;             // asset folder the fonts were opened from
-std::string gFontPath;
-bool gFontMissing = false;
-std::unordered_map<std::string, std::pair<float, float>> gMeasured;
-
-void closeFonts() {
-  for (auto& [px, f] : gFonts)
-    if (f) TTF_CloseFont(f);
-  gFonts.clear();
-  gMeasured.clear();
-  gFontPath.clear();
-  gFontMissing = false;
-}
-
-TTF_Font* fontAt(int px) {
-  px = std::clamp(px, 1, 512);
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  if (gFontDir != assetDir()) {
-    closeFonts();
-    gFontDir = assetDir();
-  }
-  auto it = gFonts.find(px);
-  if (it != gFonts.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (gFontPath.empty() && !gFontMissing) {
-    for (std::string p : {assetPath("fonts/Zurevava.ttf"), std::string(kFallbackFont)}) {
-      if ((f = TTF_OpenFont(p.c_str(), px))) {
-        gFontPath = p;
-        break;
-      }
-    }
-    if (!f) {
-      gFontMissing = true;
-      logLine("font not found; texts are measured roughly and not drawn");
-    }
-  } else if (!gFontPath.empty()) {
-    f = TTF_OpenFont(gFontPath.c_str(), px);
-  }
-  gFonts[px] = f;
-  return f;
-}
-
-std::vector<std::string> splitLines(const std::string& s) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    size_t nl = s.find('\n', start);
-    lines.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
-  }
-  return lines;
-}
-
-// Size in pixels of a block at the font's pixel size.
-void blockPixels(TTF_Font* f, const std::vector<std::string>& lines, int* w, int* h) {
-  *w = 0;
-  for (const auto& l : lines) {
-    int lw = 0, lh = 0;
-    if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &lw, &lh) == 0) *w = std::max(*w, lw);
-  }
-  *h = TTF_FontHeight(f) + int(lines.size() - 1) * TTF_FontLineSkip(f);
-}
-
 // ---- per-renderer textures -------------------------------------------------------
 struct TextTex {
   SDL_Texture* tex = nullptr;
@@ -165,14 +38,13 @@ void dropTexts(RendererCache& c) {
 // Keyed by full path: the asset folder may change between runs (tests).
 SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel, bool* opaque) {
   std::string full = assetPath(rel);
-  *opaque = gOpaque.count(full) && gOpaque[full];
+  *opaque = surfaceOpaque(rel);
   auto it = c.images.find(full);
   if (it != c.images.end()) return it->second;
   SDL_Texture* t = nullptr;
-  if (SDL_Surface* s = surfaceFor(rel)) {
+  if (SDL_Surface* s = pictureSurface(rel)) {
     t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    *opaque = gOpaque[full] = allOpaque(s);
   }
   c.images.emplace(full, t);
   return t;
@@ -187,7 +59,7 @@ Uint8 byte(float v);
 
 SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& rel,
                           SDL_FRect& dst, const ObjectData& d, bool* opaque) {
-  SDL_Surface* s = surfaceFor(rel);
+  SDL_Surface* s = pictureSurface(rel);
   if (!s) return nullptr;
   int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
   bool flipX = d.xScale < 0, flipY = d.yScale < 0;
@@ -277,44 +149,6 @@ SDL_Texture* whiteTex(SDL_Renderer* r, RendererCache& c) {
   return c.white;
 }
 
-// The block rasterised in white at px pixels per line height unit.
-SDL_Surface* rasterise(const std::string& text, int px, Align align) {
-  TTF_Font* f = fontAt(px);
-  if (!f) return nullptr;
-  std::vector<std::string> lines = splitLines(validUtf8(text));
-  int skip = TTF_FontLineSkip(f);
-  size_t maxLines = std::max(1, (kMaxTextPixels - TTF_FontHeight(f)) / std::max(1, skip) + 1);
-  if (lines.size() > maxLines) lines.resize(maxLines);
-  for (auto& l : lines) {
-    int extent = 0, count = 0;
-    if (l.empty() || TTF_MeasureUTF8(f, l.c_str(), kMaxTextPixels, &extent, &count) != 0) continue;
-    // count is in characters: cut the line after that many of them.
-    size_t i = 0;
-    for (int n = 0; i < l.size() && n < count; ++n) {
-      ++i;
-      while (i < l.size() && (static_cast<unsigned char>(l[i]) & 0xC0) == 0x80) ++i;
-    }
-    l.resize(i);
-  }
-  int w = 0, h = 0;
-  blockPixels(f, lines, &w, &h);
-  if (w <= 0 || h <= 0) return nullptr;
-  w = std::min(w, kMaxTextPixels);
-  h = std::min(h, kMaxTextPixels);
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return nullptr;
-  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-    if (!line) continue;
-    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // lines never overlap: copy as is
-    SDL_Rect at{align == Align::Center ? (w - line->w) / 2 : 0, int(i) * skip, line->w, line->h};
-    SDL_BlitSurface(line, nullptr, block, &at);
-    SDL_FreeSurface(line);
-  }
-  return block;
-}
 
 SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text, int px, Align align) {
   std::string key = text;
@@ -324,7 +158,7 @@ SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text,
   auto it = c.texts.find(key);
   if (it != c.texts.end()) return it->second.tex;
   SDL_Texture* t = nullptr;
-  if (SDL_Surface* s = rasterise(text, px, align)) {
+  if (SDL_Surface* s = rasteriseText(text, px, align)) {
     t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
@@ -448,40 +282,6 @@ void dropSoft() {
 
 }  // namespace
 
-bool imageSize(const std::string& path, float* w, float* h) {
-  SDL_Surface* s = surfaceFor(path);
-  *w = s ? float(s->w) : 0;
-  *h = s ? float(s->h) : 0;
-  return s != nullptr;
-}
-
-void textSize(const std::string& text, float size, float* w, float* h) {
-  std::string key = text;
-  key += '\x1f';
-  key += std::to_string(size);
-  if (auto it = gMeasured.find(key); it != gMeasured.end() && gFontDir == assetDir()) {
-    *w = it->second.first;
-    *h = it->second.second;
-    return;
-  }
-  // Measured at twice the size for finer metrics.
-  int px = std::clamp(int(std::lround(size * 2)), 1, 512);
-  TTF_Font* f = fontAt(px);
-  std::vector<std::string> lines = splitLines(validUtf8(text));
-  if (f) {
-    int pw = 0, ph = 0;
-    blockPixels(f, lines, &pw, &ph);
-    *w = pw * size / px;
-    *h = ph * size / px;
-  } else {
-    size_t longest = 0;
-    for (const auto& l : lines) longest = std::max(longest, l.size());
-    *w = 0.55f * size * float(longest);
-    *h = 1.2f * size * float(lines.size());
-  }
-  if (gMeasured.size() > 20000) gMeasured.clear();
-  gMeasured[key] = {*w, *h};
-}
 
 void onRemoved(uint32_t) {}
 
@@ -503,7 +303,7 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
       case Kind::Image: {
         bool opaque = false;
         SDL_Texture* t = nullptr;
-        const std::string& pic = pictureToDraw(d->path, ts);
+        const std::string& pic = pictureFor(d->path, ts);
         if (isSoft(r) && d->rotation == 0 && (t = prescaledTex(r, c, pic, dst, *d, &opaque))) {
           // Mirroring, tint and alpha are already in the texture.
           SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -547,13 +347,7 @@ void releaseRenderer(SDL_Renderer* r) {
 void shutdownRender() {
   dropSoft();
   while (!gCaches.empty()) releaseRenderer(gCaches.begin()->first);
-  for (auto& [p, s] : gSurfaces)
-    if (s) SDL_FreeSurface(s);
-  gSurfaces.clear();
-  gOpaque.clear();
-  gDense.clear();
-  closeFonts();
-  gFontDir.clear();
+  shutdownAssets();
 }
 
 }  // namespace eng::detail

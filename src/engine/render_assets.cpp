@@ -1,0 +1,251 @@
+// Pictures and the font, independent of any renderer: picture surfaces
+// loaded once per path (and their twice-as-dense variants), the game font
+// opened once per pixel size, text blocks measured and rasterised.
+#include "engine/render_assets.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/services.h"
+
+namespace eng::detail {
+
+namespace {
+constexpr int kMaxTextPixels = 4096;  // widest / tallest rasterised text block
+constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+
+// ---- pictures ------------------------------------------------------------------
+std::unordered_map<std::string, SDL_Surface*> gSurfaces;  // by full path; null = missing
+std::unordered_map<std::string, bool> gOpaque;            // by full path
+
+bool allOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+SDL_Surface* surfaceFor(const std::string& rel, bool reportMissing = true) {
+  std::string full = assetPath(rel);
+  auto it = gSurfaces.find(full);
+  if (it != gSurfaces.end()) return it->second;
+  SDL_Surface* s = IMG_Load(full.c_str());
+  if (s) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (conv) {
+      SDL_FreeSurface(s);
+      s = conv;
+    }
+  } else if (reportMissing) {
+    logLine("image not found: " + rel);
+  }
+  gSurfaces.emplace(full, s);
+  return s;
+}
+
+// Pictures may come with a twice-as-dense variant, "<name>@2x.<ext>". Where
+// the output has at least 1.5 pixels per logical unit and the variant exists,
+// it is the texture drawn; the picture's size and everything else the game
+// sees stay those of the plain file.
+constexpr float kDenseFrom = 1.5f;
+
+std::string denseName(const std::string& rel) {
+  size_t dot = rel.rfind('.'), slash = rel.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return rel + "@2x";
+  return rel.substr(0, dot) + "@2x" + rel.substr(dot);
+}
+
+std::unordered_map<std::string, std::string> gDense;  // by full path of the plain picture: what to draw
+
+const std::string& pictureToDraw(const std::string& rel, float pixelsPerUnit) {
+  if (pixelsPerUnit < kDenseFrom) return rel;
+  std::string full = assetPath(rel);
+  auto it = gDense.find(full);
+  if (it == gDense.end()) {
+    std::string dense = denseName(rel);
+    it = gDense.emplace(full, surfaceFor(dense, false) ? dense : rel).first;
+  }
+  return it->second;
+}
+
+// ---- the font ------------------------------------------------------------------
+std::map<int, TTF_Font*> gFonts;  // by pixel size
+std::string gFontDir;             // asset folder the fonts were opened from
+std::string gFontPath;
+bool gFontMissing = false;
+std::unordered_map<std::string, std::pair<float, float>> gMeasured;
+
+void closeFonts() {
+  for (auto& [px, f] : gFonts)
+    if (f) TTF_CloseFont(f);
+  gFonts.clear();
+  gMeasured.clear();
+  gFontPath.clear();
+  gFontMissing = false;
+}
+
+TTF_Font* fontAt(int px) {
+  px = std::clamp(px, 1, 512);
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  if (gFontDir != assetDir()) {
+    closeFonts();
+    gFontDir = assetDir();
+  }
+  auto it = gFonts.find(px);
+  if (it != gFonts.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (gFontPath.empty() && !gFontMissing) {
+    for (std::string p : {assetPath("fonts/Zurevava.ttf"), std::string(kFallbackFont)}) {
+      if ((f = TTF_OpenFont(p.c_str(), px))) {
+        gFontPath = p;
+        break;
+      }
+    }
+    if (!f) {
+      gFontMissing = true;
+      logLine("font not found; texts are measured roughly and not drawn");
+    }
+  } else if (!gFontPath.empty()) {
+    f = TTF_OpenFont(gFontPath.c_str(), px);
+  }
+  gFonts[px] = f;
+  return f;
+}
+
+std::vector<std::string> splitLines(const std::string& s) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = s.find('\n', start);
+    lines.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+// Size in pixels of a block at the font's pixel size.
+void blockPixels(TTF_Font* f, const std::vector<std::string>& lines, int* w, int* h) {
+  *w = 0;
+  for (const auto& l : lines) {
+    int lw = 0, lh = 0;
+    if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &lw, &lh) == 0) *w = std::max(*w, lw);
+  }
+  *h = TTF_FontHeight(f) + int(lines.size() - 1) * TTF_FontLineSkip(f);
+}
+
+
+// The block rasterised in white at px pixels per line height unit.
+SDL_Surface* rasterise(const std::string& text, int px, Align align) {
+  TTF_Font* f = fontAt(px);
+  if (!f) return nullptr;
+  std::vector<std::string> lines = splitLines(validUtf8(text));
+  int skip = TTF_FontLineSkip(f);
+  size_t maxLines = std::max(1, (kMaxTextPixels - TTF_FontHeight(f)) / std::max(1, skip) + 1);
+  if (lines.size() > maxLines) lines.resize(maxLines);
+  for (auto& l : lines) {
+    int extent = 0, count = 0;
+    if (l.empty() || TTF_MeasureUTF8(f, l.c_str(), kMaxTextPixels, &extent, &count) != 0) continue;
+    // count is in characters: cut the line after that many of them.
+    size_t i = 0;
+    for (int n = 0; i < l.size() && n < count; ++n) {
+      ++i;
+      while (i < l.size() && (static_cast<unsigned char>(l[i]) & 0xC0) == 0x80) ++i;
+    }
+    l.resize(i);
+  }
+  int w = 0, h = 0;
+  blockPixels(f, lines, &w, &h);
+  if (w <= 0 || h <= 0) return nullptr;
+  w = std::min(w, kMaxTextPixels);
+  h = std::min(h, kMaxTextPixels);
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    if (!line) continue;
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // lines never overlap: copy as is
+    SDL_Rect at{align == Align::Center ? (w - line->w) / 2 : 0, int(i) * skip, line->w, line->h};
+    SDL_BlitSurface(line, nullptr, block, &at);
+    SDL_FreeSurface(line);
+  }
+  return block;
+}
+}  // namespace
+
+SDL_Surface* pictureSurface(const std::string& rel) { return surfaceFor(rel, true); }
+
+bool surfaceOpaque(const std::string& rel) {
+  std::string full = assetPath(rel);
+  auto it = gOpaque.find(full);
+  if (it != gOpaque.end()) return it->second;
+  SDL_Surface* s = surfaceFor(rel, true);
+  bool o = s && allOpaque(s);
+  if (s) gOpaque[full] = o;
+  return o;
+}
+
+const std::string& pictureFor(const std::string& rel, float pixelsPerUnit) {
+  return pictureToDraw(rel, pixelsPerUnit);
+}
+
+SDL_Surface* rasteriseText(const std::string& text, int px, Align align) {
+  return rasterise(text, px, align);
+}
+
+bool imageSize(const std::string& path, float* w, float* h) {
+  SDL_Surface* s = surfaceFor(path);
+  *w = s ? float(s->w) : 0;
+  *h = s ? float(s->h) : 0;
+  return s != nullptr;
+}
+
+void textSize(const std::string& text, float size, float* w, float* h) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(size);
+  if (auto it = gMeasured.find(key); it != gMeasured.end() && gFontDir == assetDir()) {
+    *w = it->second.first;
+    *h = it->second.second;
+    return;
+  }
+  // Measured at twice the size for finer metrics.
+  int px = std::clamp(int(std::lround(size * 2)), 1, 512);
+  TTF_Font* f = fontAt(px);
+  std::vector<std::string> lines = splitLines(validUtf8(text));
+  if (f) {
+    int pw = 0, ph = 0;
+    blockPixels(f, lines, &pw, &ph);
+    *w = pw * size / px;
+    *h = ph * size / px;
+  } else {
+    size_t longest = 0;
+    for (const auto& l : lines) longest = std::max(longest, l.size());
+    *w = 0.55f * size * float(longest);
+    *h = 1.2f * size * float(lines.size());
+  }
+  if (gMeasured.size() > 20000) gMeasured.clear();
+  gMeasured[key] = {*w, *h};
+}
+
+void shutdownAssets() {
+  for (auto& [p, s] : gSurfaces)
+    if (s) SDL_FreeSurface(s);
+  gSurfaces.clear();
+  gOpaque.clear();
+  gDense.clear();
+  closeFonts();
+  gFontDir.clear();
+}
+
+}  // namespace eng::detail
