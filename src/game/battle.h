@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "engine/scheduler.h"
 #include "state.h"
 
 namespace bv {
@@ -78,6 +79,10 @@ void endTurn();
 int turnSerial();
 // Runs fn after ms in the animation group, only if still in the same turn.
 void afterInTurn(int ms, void (*fn)());
+// A tween of the battle's animation group (the back key cancels it).
+eng::Tween animTween(int64_t time, int64_t delay = 0);
+// Fades a stack's picture (the "b" of its touch area) over 100 ms.
+void fadeStackPicture(const eng::Obj& area, float alpha);
 
 // ---- spells (own stack, enemy stack, ground) and the spell list ------------------------
 void castOwnSpell(int col, int row, float tx, float ty);

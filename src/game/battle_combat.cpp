@@ -33,17 +33,12 @@ void shoot(const BattleStack& a, float fromX, float fromY, float toX, float toY,
   eng::Obj p = displayNewImage(
       "img/distance/" + a.country + "_" + std::to_string(a.tier) + ".png", fromX, fromY);
   if (turned) p.setRotation((float)getAngle(fromX, fromY, toX, toY) + 90.0f);
-  eng::Tween fly;
-  fly.time = 250;
+  eng::Tween fly = animTween(250);
   fly.x = toX;
   fly.y = toY;
-  fly.group = kGroupAnim;
   eng::transition(p, fly);
-  eng::Tween fade;
-  fade.time = 100;
-  fade.delay = 250;
+  eng::Tween fade = animTween(100, 250);
   fade.alpha = 0;
-  fade.group = kGroupAnim;
   eng::transition(p, fade);
 }
 
@@ -74,17 +69,12 @@ eng::Obj actionText(const std::string& s, float x, float y, eng::Color c, bool f
   const int serial = turnSerial();
   if (fadeIn) {
     t.setAlpha(0);
-    eng::Tween in;
-    in.time = 500;
+    eng::Tween in = animTween(500);
     in.alpha = 1;
-    in.group = kGroupAnim;
     eng::transition(t, in);
   }
-  eng::Tween out;
-  out.time = 1000;
-  out.delay = 500;
+  eng::Tween out = animTween(1000, 500);
   out.alpha = 0;
-  out.group = kGroupAnim;
   if (endsTurn)
     out.onComplete = [serial] {
       if (battleLive() && turnSerial() == serial) endTurn();
@@ -109,13 +99,7 @@ void strike(int acol, int arow, int tcol, int trow, float tx, float ty) {
   const Tables& k = tables();
 
   // 1. the attacker's picture returns to full view
-  for (const eng::Obj& pic : a.area.refs("b")) {
-    eng::Tween f;
-    f.time = 100;
-    f.alpha = 1;
-    f.group = kGroupAnim;
-    eng::transition(pic, f);
-  }
+  fadeStackPicture(a.area, 1);
   // 2. the attack sound
   if (ua->sound && !ua->sound->empty()) {
     const std::string& snd = *ua->sound;

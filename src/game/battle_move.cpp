@@ -20,10 +20,7 @@ constexpr int kH[12] = {1, 3, 5, 6, 7, 8, 8, 7, 6, 5, 3, 0};
 void hop(const eng::Obj& o, float x0, float y0, int dc, int dr) {
   for (int second = 0; second < 2; ++second)
     for (int i = 1; i <= 12; ++i) {
-      eng::Tween t;
-      t.time = 25;
-      t.delay = 300 * second + 25 * i;
-      t.group = kGroupAnim;
+      eng::Tween t = animTween(25, 300 * second + 25 * i);
       t.x = x0 + (18 * second + kA[i - 1]) * dc;
       t.y = y0 - kH[i - 1] + dr * 19.0f * second + dr * 19.0f * i / 12.0f;
       eng::transition(o, t);

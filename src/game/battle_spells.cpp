@@ -64,24 +64,16 @@ void cureOrApply(BattleStack& s, int id, const SpellRecord& sp) {
   s.effects.push_back(StackEffect{id, sp.turns, 0, 0});
 }
 
-eng::Tween tween(int64_t time, int64_t delay = 0) {
-  eng::Tween t;
-  t.time = time;
-  t.delay = delay;
-  t.group = kGroupAnim;
-  return t;
-}
-
 // The cast icon grows at the top of the screen, then flies to the cell.
 void flight(int id, int col, int row) {
   eng::Obj o = displayNewImage(iconOf(id), 240, 40, kSpellLayer);
   o.setAlpha(0);
-  eng::Tween grow = tween(50);
+  eng::Tween grow = animTween(50);
   grow.width = 64;
   grow.height = 64;
   grow.alpha = 1;
   eng::transition(o, grow);
-  eng::Tween fly = tween(250, 250);
+  eng::Tween fly = animTween(250, 250);
   fly.x = cellX(col);
   fly.y = cellY(row) + 1;
   fly.width = 32;
@@ -92,11 +84,11 @@ void flight(int id, int col, int row) {
 
 void fadeIcon(eng::Obj o, int64_t inMs, int64_t outDelay, int64_t outMs, bool elastic) {
   o.setAlpha(0);
-  eng::Tween in = tween(inMs);
+  eng::Tween in = animTween(inMs);
   in.alpha = 1;
   if (elastic) in.easing = eng::Easing::OutElastic;
   eng::transition(o, in);
-  eng::Tween out = tween(outMs, outDelay);
+  eng::Tween out = animTween(outMs, outDelay);
   out.alpha = 0;
   eng::transition(o, out);
 }
@@ -292,10 +284,10 @@ void charge(const Cast& c, Battle& b, int col, int row, float tx, float ty) {
   playSound("swish-" + std::to_string(eng::rnd(1, 3)) + ".wav");
   eng::Obj icon = displayNewImage(iconOf(13), cellX(col), -100, kSpellLayer);
   icon.setRotation(90);
-  eng::Tween drop = tween(350);
+  eng::Tween drop = animTween(350);
   drop.y = cellY(row) + 1;
   eng::transition(icon, drop);
-  eng::Tween out = tween(150, 350);
+  eng::Tween out = animTween(150, 350);
   out.alpha = 0;
   eng::transition(icon, out);
   HeroStats me = statsOf(c.side), them = statsOf(3 - c.side);
@@ -377,17 +369,17 @@ void meteors(const Cast& c, Battle& b) {
   for (int i = 1; i <= m; ++i) {
     auto [cc, rr] = cells[i - 1];
     eng::Obj icon = displayNewImage(iconOf(10), cellX(cc), -64, kSpellLayer);
-    eng::Tween fall = tween(250, i * 300);
+    eng::Tween fall = animTween(250, i * 300);
     fall.y = cellY(rr) + 1;
     eng::transition(icon, fall);
     if (!hurtEnemy(b, cc, rr, c.side, dmg)) continue;
     eng::Obj t = displayNewText(signedNum("-", dmg), cellX(cc), cellY(rr), "Zurevava", 16,
                                 kSpellLayer, eng::Align::Center);
     t.setFill(kBlack).setAlpha(0);
-    eng::Tween in = tween(50, i * 300);
+    eng::Tween in = animTween(50, i * 300);
     in.alpha = 1;
     eng::transition(t, in);
-    eng::Tween out = tween(50, i * 300 + 150);
+    eng::Tween out = animTween(50, i * 300 + 150);
     out.alpha = 0;
     eng::transition(t, out);
   }

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kHintLayer = 64;
 
-void fadePicture(const eng::Obj& area, float alpha) {
-  for (const eng::Obj& pic : area.refs("b")) {
-    eng::Tween t;
-    t.time = 100;
-    t.alpha = alpha;
-    t.group = kGroupAnim;
-    eng::transition(pic, t);
-  }
-}
-
 void showReach(const BattleStack& s, int col, int row) {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 11; ++c) {
@@ -100,6 +90,14 @@ bool inReach(const BattleStack& s, int col, int row, int tcol, int trow) {
   return std::abs(tcol - col) <= r && std::abs(trow - row) <= r;
 }
 
+void fadeStackPicture(const eng::Obj& area, float alpha) {
+  for (const eng::Obj& pic : area.refs("b")) {
+    eng::Tween t = animTween(100);
+    t.alpha = alpha;
+    eng::transition(pic, t);
+  }
+}
+
 void ballTouch(const BattleTouch& e) {
   auto& g = G();
   if (!battleLive()) return;
@@ -128,9 +126,9 @@ void ballTouch(const BattleTouch& e) {
       if (Battle::onField(g.selectedBall.b, g.selectedBall.a))
         if (const auto& prev = b.cell(g.selectedBall.b, g.selectedBall.a); prev && prev->area)
           before = prev->area;
-      if (before) fadePicture(before, 1);
+      if (before) fadeStackPicture(before, 1);
       g.selectedBall = Selection{col, row, area, 0};
-      fadePicture(area, 0.7f);
+      fadeStackPicture(area, 0.7f);
       showReach(touched, col, row);
     } else if (const SpellRecord* sp = spell(g.spellid); sp && sp->target == 1) {
       castOwnSpell(col, row, e.x, e.y);

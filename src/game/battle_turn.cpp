@@ -44,6 +44,14 @@ void ageCooldowns(std::map<int, int>& cd) {
 
 int turnSerial() { return G().battleSerial; }
 
+eng::Tween animTween(int64_t time, int64_t delay) {
+  eng::Tween t;
+  t.time = time;
+  t.delay = delay;
+  t.group = kGroupAnim;
+  return t;
+}
+
 void afterInTurn(int ms, void (*fn)()) {
   const int serial = turnSerial();
   eng::timer(
