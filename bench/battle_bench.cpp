@@ -11,9 +11,9 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
-#include "game/battle.h"
-#include "game/state.h"
-#include "game/tables.h"
+#include "game/battle/battle.h"
+#include "game/core/state.h"
+#include "game/data/tables.h"
 #include "support/computer_battle.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/clock.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
-#include "game/basic.h"
-#include "game/menu.h"
-#include "game/state.h"
+#include "game/core/basic.h"
+#include "game/shell/menu.h"
+#include "game/core/state.h"
 
 namespace {
 

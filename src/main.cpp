@@ -14,8 +14,8 @@
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/services.h"
-#include "game/menu.h"
-#include "game/state.h"
+#include "game/shell/menu.h"
+#include "game/core/state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/basic.h"
-#include "game/battle.h"
-#include "game/tables.h"
+#include "game/core/basic.h"
+#include "game/battle/battle.h"
+#include "game/data/tables.h"
 #include "support/harness.h"
 
 namespace {

@@ -17,10 +17,10 @@
 
 #include "engine/clock.h"
 #include "engine/scheduler.h"
-#include "game/basic.h"
-#include "game/battle.h"
-#include "game/catalogue.h"
-#include "game/tables.h"
+#include "game/core/basic.h"
+#include "game/battle/battle.h"
+#include "game/data/catalogue.h"
+#include "game/data/tables.h"
 #include "support/harness.h"
 
 namespace bvt {

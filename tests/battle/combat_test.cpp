@@ -1,7 +1,7 @@
 // Strikes: the damage base with its statuses, the hit threshold, death and
 // illusions, ranged damage, the guard redirect, texts, sounds and timing.
 #include "battle/battle_fixture.h"
-#include "game/storage.h"
+#include "game/core/storage.h"
 
 namespace {
 

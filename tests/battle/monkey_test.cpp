@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/scheduler.h"
-#include "game/battle.h"
-#include "game/menu.h"
+#include "game/battle/battle.h"
+#include "game/shell/menu.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Moves: which cell touches move the selected stack, the two-hop animation on
 // the virtual clock, and whether the turn goes on afterwards.
 #include "battle/battle_fixture.h"
-#include "game/storage.h"
+#include "game/core/storage.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/basic.h"
-#include "game/battle.h"
+#include "game/core/basic.h"
+#include "game/battle/battle.h"
 #include "support/harness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle.h"
-#include "game/tables.h"
+#include "game/battle/battle.h"
+#include "game/data/tables.h"
 #include "support/computer_battle.h"
 #include "support/harness.h"
 

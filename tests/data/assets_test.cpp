@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "game/tables.h"
+#include "game/data/tables.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "game/tables.h"
+#include "game/data/tables.h"
 
 namespace {
 

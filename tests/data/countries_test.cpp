@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "game/tables.h"
+#include "game/data/tables.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "game/tables.h"
+#include "game/data/tables.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "game/battle.h"
-#include "game/state.h"
-#include "game/tables.h"
+#include "game/battle/battle.h"
+#include "game/core/state.h"
+#include "game/data/tables.h"
 
 namespace bvt {
 

@@ -9,7 +9,7 @@
 #include <list>
 #include <sstream>
 
-#include "game/menu.h"
+#include "game/shell/menu.h"
 
 namespace bvt {
 

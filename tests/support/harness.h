@@ -12,7 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
-#include "game/state.h"
+#include "game/core/state.h"
 
 namespace bvt {
 

@@ -1,0 +1,138 @@
+// The tactical battle: setup, screen, touches, combat, movement, spells,
+// turn end, outcome and the computer player.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "game/core/state.h"
+
+namespace bv {
+
+// A battle touch: a person's (from a display object) or one built in code.
+struct BattleTouch {
+  eng::Phase phase = eng::Phase::Ended;
+  float x = 0, y = 0;
+  std::string touchType;  // "" person, "AI" computer
+  int posx = 0, posy = 0; // the target's column and row
+  eng::Obj target;        // touch area or shade (may be invalid for built touches)
+};
+
+// Cell centre of row r, column c.
+inline float cellX(int col) { return 36.0f * col + 24.0f; }
+inline float cellY(int row) { return 38.0f * row + 170.0f; }
+
+// ---- state and setup -----------------------------------------------------------
+Battle freshBattle();
+std::vector<CountryId> eligibleCountries(int type, int tier);  // type 0 one-tier, 1 standard
+void prepareBattle(int h1, int h2);
+void placeArmy(Battle& b, const Army& army, int side);
+// The side's hero: id in battle.hero[side-1] looked up by mode (last match).
+struct BattleHeroRef {
+  int* mana = nullptr;
+  int level = 5;
+  const HeroType* type = nullptr;
+  const std::vector<int>* spells = nullptr;
+  std::vector<int> items;
+  bool valid() const { return mana != nullptr; }
+};
+BattleHeroRef battleHero(int side);
+int manaCap(int intel, int level);  // ceil(int x level x 5)
+int manaGain(int intel, int level); // ceil(int x level / 6)
+
+// ---- the setup screen ------------------------------------------------------------
+void rollFastBattle();
+void fastBattle();
+void startBattle();
+// Where the setup screen draws each side: the column centre (controller,
+// country and hero rows) and the height of the hero row.
+float setupColumnX(int side);
+float setupHeroY(int side);
+
+// ---- the battle screen -------------------------------------------------------------
+void displayBattle();
+bool spellExit(const eng::Touch& t);
+// The battle is live and accepts input: a record that is not the short form.
+bool battleLive();
+
+// ---- touches, reach and combat -------------------------------------------------------
+void ballTouch(const BattleTouch& e);
+void shadeTouch(const BattleTouch& e);
+int reachOf(const BattleStack& s);
+bool inReach(const BattleStack& s, int col, int row, int tcol, int trow);
+// Touch guard of a side's controller: person touches while controller 0,
+// built "AI" touches otherwise.
+bool controllerAccepts(const std::string& touchType);
+// Guard redirect (spell 17): the cell {col,row} the action really lands on.
+void guardRedirect(int& col, int& row, bool spellOrRanged);
+void strike(int acol, int arow, int tcol, int trow, float tx, float ty);
+// Shows a fading action text; its fade ends the turn (when still current).
+eng::Obj actionText(const std::string& s, float x, float y, eng::Color c, bool fadeIn,
+                    bool endsTurn);
+void moveBall(int tx, int ty);
+void endMove();
+void endTurn();
+// Serial of the current turn; completions started in an earlier turn are
+// ignored.
+int turnSerial();
+// Runs fn after ms in the animation group, only if still in the same turn.
+void afterInTurn(int ms, void (*fn)());
+// A tween of the battle's animation group (the back key cancels it).
+eng::Tween animTween(int64_t time, int64_t delay = 0);
+// Fades a stack's picture (the "b" of its touch area) over 100 ms.
+void fadeStackPicture(const eng::Obj& area, float alpha);
+
+// ---- spells (own stack, enemy stack, ground) and the spell list ------------------------
+void castOwnSpell(int col, int row, float tx, float ty);
+void castEnemySpell(int col, int row, float tx, float ty);
+void castGroundSpell(int col, int row, float tx, float ty);
+// Rules of single spells, for the casts and their tests.
+// Whole soldiers a transfer moves from src to dst (0: the cast does nothing).
+int transferAmount(const BattleStack& src, const BattleStack& dst);
+// Damage base of a charge (at least 1).
+int chargeBase(int att, int attLevel, int def, int defLevel);
+// m different cells {column, row} for a meteor shower (m at most 33).
+std::vector<std::pair<int, int>> meteorCells(int m);
+bool heroTouch(const eng::Touch& t);
+void heroTouchAlt();
+bool spellTouch(const eng::Touch& t, int spellId);
+bool castable(int side, int spellId);
+std::string spellInfoLine(int turns, int cost);
+
+// ---- outcome and computer player -------------------------------------------------------
+void battleOutcome();
+void aiMove();
+void ballTouchAI(int col, int row, eng::Obj area);
+void shadeTouchAI(int col, int row);
+
+// ---- the computer player's planner (pure: reads the battle, changes nothing) -----------
+// One stack as the planner sees it.
+struct AiEntry {
+  CountryId country;
+  int tier = 1, count = 0, col = 0, row = 0;
+  eng::Obj area;
+  bool ranged = false, fast = false;
+  int reach = 1;
+};
+// The plan: indices into own/enemy (-1 none) and the move cell ({0, 0} none).
+struct AiPlan {
+  std::vector<AiEntry> own, enemy;
+  int pick = -1, target = -1;
+  int moveCol = 0, moveRow = 0;
+  bool empty() const { return pick < 0 && target < 0 && (moveCol == 0 || moveRow == 0); }
+};
+// Builds both lists for the side to move and plans one action.
+AiPlan planAiMove(const Battle& b);
+// Index of the pick among own entries (-1 when the list is empty).
+int aiPickIndex(const std::vector<AiEntry>& own);
+// Delay of the computer's fallback end of turn (ms after the plan): late
+// enough that the next turn's select (150 ms on) never shares a wall-clock
+// second with this turn's last accepted touch (at 1200 ms at the latest).
+constexpr int kAiFallbackMs = 2500;
+
+// Tutorial hooks of the battle (no-ops until the tutorial exists).
+bool tutorialActive();
+
+}  // namespace bv

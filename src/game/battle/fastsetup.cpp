@@ -1,0 +1,224 @@
+// The fast-battle setup screen: its random pre-fill, the screen with its
+// selectors, and the start of the battle from the choices.
+#include <algorithm>
+#include <string>
+
+#include "game/core/basic.h"
+#include "game/battle/battle.h"
+#include "engine/clock.h"
+#include "game/shell/menu.h"
+#include "game/data/tables.h"
+
+namespace bv {
+
+namespace {
+
+const char* const kTypeNames[2] = {"One-tier", "Standard"};
+const char* const kControllerNames[4] = {"Human", "AI (Easy)", "AI (Normal)", "AI (Hard)"};
+const eng::Color kCyan{0, 1, 1};
+
+int& slot(int i) {
+  auto& a = G().arrows;
+  if ((int)a.size() <= i) a.resize(i + 1, 0);
+  return a[i];
+}
+
+// Catalogue positions (1-based) of the hero types that can lead a country.
+std::vector<int> heroesOf(const CountryId& c) {
+  std::vector<int> out;
+  const auto& hs = G().heroes;
+  for (int i = 0; i < (int)hs.size(); ++i)
+    if (hs[i].country == c || (hs[i].allowed && *hs[i].allowed == c)) out.push_back(i + 1);
+  return out;
+}
+
+int pickHero(const std::vector<CountryId>& list, int idx) {
+  int n = (int)G().heroes.size();
+  if (n == 0) return 0;
+  std::vector<int> fit;
+  if (idx >= 0 && idx < (int)list.size()) fit = heroesOf(list[idx]);
+  if (fit.empty()) return eng::rnd(0, n - 1);
+  return fit[eng::rnd(0, (int)fit.size() - 1)] - 1;
+}
+
+eng::Color statColour(int v) {
+  if (v >= 15) return {1, 0, 1};
+  if (v >= 9) return {0, 1, 0};
+  if (v >= 5) return {1, 1, 0};
+  return {1, 0, 0};
+}
+
+eng::Obj icon(const std::string& path, float x, float y, std::function<void()> action) {
+  eng::Obj o = displayNewImage(path, x, y);
+  o.setHandler([action](const eng::Touch& t) {
+    if (t.phase == eng::Phase::Ended) action();
+    return true;
+  });
+  return o;
+}
+
+void drawHeroPicture(const HeroType& h, float x, float y) {
+  const std::string body = "img/countries/" + h.country + "/1.png";
+  const std::string mount = "img/horses/" + std::to_string(h.horse) + ".png";
+  const auto& horses = tables().horses;
+  bool mountFirst = h.horse < 1 || h.horse > (int)horses.size() || horses[h.horse - 1].order == 0;
+  if (mountFirst) {
+    displayNewImage(mount, x, y + 4);
+    displayNewImage(body, x - 4, y - 21);
+  } else {
+    displayNewImage(body, x - 4, y - 21);
+    displayNewImage(mount, x, y + 4);
+  }
+  for (int a : h.attr) displayNewImage("img/attributes/" + std::to_string(a) + ".png", x - 4, y - 20);
+}
+
+void drawStats(const HeroType& h, float x, float y) {
+  eng::Obj p = gui(50, 112, x, y, "", 2);
+  p.setAlpha(0.85f);
+  const char* labels[3] = {"Att", "Def", "Int"};
+  const int values[3] = {h.att, h.def, h.intel};
+  for (int i = 0; i < 3; ++i) {
+    float ly = y - 40 + 35 * i;
+    displayNewText(labels[i], x, ly, "", 20, 1, eng::Align::Center);
+    displayNewText((double)values[i], x, ly + 16, "", 16, 1, eng::Align::Center)
+        .setFill(statColour(values[i]));
+  }
+}
+
+}  // namespace
+
+// Column centres of the two sides. The hero arrows stand 108 from the centre,
+// so 124 keeps side 1's outer arrow whole on the screen (and 356 side 2's).
+// Two such pairs cannot share a line without their inner arrows meeting at
+// the centre line, so side 2's hero row sits one arrow height lower.
+float setupColumnX(int side) { return side == 1 ? 124.0f : 356.0f; }
+float setupHeroY(int side) { return side == 1 ? 236.0f : 270.0f; }
+
+namespace {
+
+void drawSide(int side, const std::vector<CountryId>& list) {
+  const float cx = setupColumnX(side), hy = setupHeroY(side);
+  const int countrySlot = side, heroSlot = 8 + side, ctrlSlot = 51 + side;
+  int n = (int)list.size();
+  if (slot(countrySlot) > n - 1) slot(countrySlot) = std::max(0, n - 1);
+  if (slot(countrySlot) < 0) slot(countrySlot) = 0;
+
+  // controller
+  int ctrl = std::clamp(slot(ctrlSlot), 0, 3);
+  gui(130, 26, cx, 92, "", 2).setAlpha(0.7f);
+  displayNewText(kControllerNames[ctrl], cx, 92, "", 18, 1, eng::Align::Center);
+  displayArrows(cx, 92, 2, fastBattle, ctrlSlot, 1, kCyan);
+
+  // country: previous, chosen, next
+  if (n > 0) {
+    int c = slot(countrySlot);
+    for (int d = -1; d <= 1; ++d) {
+      if (c + d < 0 || c + d >= n) continue;
+      eng::Obj o = displayNewImage("img/countries/" + list[c + d] + "/1.png", cx + 36 * d, 150);
+      if (d != 0) o.setAlpha(0.4f);
+    }
+  }
+  displayArrows(cx, 150, 2, fastBattle, countrySlot, n - 1, kCyan);
+
+  // hero and its stats
+  auto& hs = G().heroes;
+  int nh = (int)hs.size();
+  if (slot(heroSlot) > nh - 1) slot(heroSlot) = std::max(0, nh - 1);
+  if (slot(heroSlot) < 0) slot(heroSlot) = 0;
+  if (nh > 0) {
+    const HeroType& h = hs[slot(heroSlot)];
+    drawHeroPicture(h, cx - 30, hy);
+    drawStats(h, cx + 52, hy - 10);
+  }
+  displayArrows(cx, hy, 3, fastBattle, heroSlot, nh - 1, kCyan);
+}
+
+}  // namespace
+
+void rollFastBattle() {
+  slot(5) = 1;
+  slot(6) = eng::rnd(2, 4);
+  auto list = eligibleCountries(slot(5), slot(6) + 1);
+  int n = (int)list.size();
+  if (n == 0) {
+    slot(1) = slot(2) = 0;
+  } else {
+    slot(1) = eng::rnd(0, n - 1);
+    slot(2) = slot(1);
+    // With a single country both sides share it; otherwise draw until they
+    // differ, with a bounded number of draws.
+    for (int i = 0; n > 1 && slot(2) == slot(1); ++i)
+      slot(2) = i < 64 ? eng::rnd(0, n - 1) : (slot(1) + 1) % n;
+  }
+  slot(9) = pickHero(list, slot(1));
+  slot(10) = pickHero(list, slot(2));
+  fastBattle();
+}
+
+void fastBattle() {
+  auto& g = G();
+  g.battle = freshBattle();
+  cleanImg();
+  displayNewImage("img/background/menu_4.png", 240, 160);
+  gui(480, 320, 240, 160, "", 1).setAlpha(0.6f);
+
+  icon("img/exit.png", 22, 22, [] { menuDs(); });
+  icon("img/accept.png", 458, 22, [] { startBattle(); });
+
+  // type and tier
+  slot(5) = std::clamp(slot(5), 0, 1);
+  slot(6) = std::clamp(slot(6), 0, 4);
+  displayNewText("Type", 120, 24, "", 20, 1, eng::Align::Center);
+  gui(110, 28, 240, 24, "", 2).setAlpha(0.7f);
+  displayNewText(kTypeNames[slot(5)], 240, 24, "", 20, 1, eng::Align::Center);
+  displayArrows(240, 24, 2, fastBattle, 5, 1, kCyan);
+
+  const int tier = slot(6) + 1;
+  displayNewText("Tier", 120, 56, "", 20, 1, eng::Align::Center);
+  for (int d = -1; d <= 1; ++d) {
+    int t = tier + d;
+    if (t < 1 || t > 5) continue;
+    eng::Obj o = displayNewText((double)t, 240 + 26 * d, 56, "", 24, 1, eng::Align::Center);
+    if (d != 0) o.setAlpha(0.6f);
+  }
+  displayArrows(240, 56, 2, fastBattle, 6, 4, kCyan);
+
+  displayNewText("Country", 240, 121, "", 20, 1, eng::Align::Center);
+  auto list = eligibleCountries(slot(5), tier);
+  if (list.empty())
+    displayNewText("No country fits this type and tier.", 240, 190, "", 16, 1, eng::Align::Center)
+        .setFill(1, 0.85f, 0.3f);
+  drawSide(1, list);
+  drawSide(2, list);
+}
+
+void startBattle() {
+  auto& g = G();
+  if (eligibleCountries(slot(5), slot(6) + 1).empty()) return;  // nothing to fight with
+  if (g.heroes.empty()) return;
+  std::vector<int> spells;
+  for (int i = 1; i <= spellCount(); ++i) spells.push_back(i);
+
+  FastBattleHero h1;
+  h1.id = (int)g.heroes_.size() + 1;
+  h1.hid = slot(9) + 1;
+  h1.spells = spells;
+  h1.mana = 500;
+  h1.level = 5;
+  g.heroes_.push_back(h1);
+  FastBattleHero h2 = h1;
+  h2.id = (int)g.heroes_.size() + 1;
+  h2.hid = slot(10) + 1;
+  h2.mana = 550;
+  g.heroes_.push_back(h2);
+
+  if (!g.battle || g.battle->shortForm) g.battle = freshBattle();
+  const auto& grounds = tables().grounds;
+  g.battle->ground =
+      grounds.empty() ? "desert" : grounds[eng::rnd(0, (int)grounds.size() - 1)].battleground;
+  prepareBattle(h1.id, h2.id);
+  displayBattle();
+  aiMove();
+}
+
+}  // namespace bv

@@ -1,0 +1,190 @@
+// The hero's spell list: a touch on the own hero opens it over the field, a
+// press on a spell describes it, a release on a castable one chooses it.
+#include <string>
+#include <vector>
+
+#include "game/core/basic.h"
+#include "game/battle/battle.h"
+#include "engine/scheduler.h"
+#include "game/data/tables.h"
+
+namespace bv {
+namespace {
+
+constexpr int kListLayer = 1;   // the list's body, drawn over the field
+constexpr int kInfoLayer = 2;   // the description strip's texts
+constexpr int kArrowLayer = 3;  // the page selector (the kit's arrow layer)
+constexpr int kPageSlot = 8;
+constexpr int kPerPage = 15;
+constexpr float kInfoY = 266;
+
+// The body shares layer 1 with the battle under it, so the list keeps its own
+// objects to remove them alone when it is drawn again for another page.
+std::vector<eng::Obj>& listObjects() {
+  static std::vector<eng::Obj> objs;
+  return objs;
+}
+
+// Takes the objects added to layer 1 since `from` as the list's own.
+void adoptFromLayer1(size_t from) {
+  auto& l1 = G().img_array[kListLayer];
+  for (size_t i = from; i < l1.size(); ++i) listObjects().push_back(l1[i]);
+}
+
+// Removes a list drawn before (its body, its description, its arrows).
+void removeOldList() {
+  auto& l1 = G().img_array[kListLayer];
+  for (eng::Obj& o : listObjects()) {
+    o.remove();
+    std::erase(l1, o);
+  }
+  listObjects().clear();
+  cleanImg(kInfoLayer);
+  cleanImg(kArrowLayer);
+}
+
+// Breaks a description into lines no wider than w at the given size.
+std::string wrap(const std::string& text, float size, float w) {
+  std::string out, line, word;
+  auto flush = [&] {
+    if (word.empty()) return;
+    std::string trial = line.empty() ? word : line + " " + word;
+    float tw = 0, th = 0;
+    eng::measureText(trial, size, &tw, &th);
+    if (tw > w && !line.empty()) {
+      out += line + "\n";
+      line = word;
+    } else {
+      line = trial;
+    }
+    word.clear();
+  };
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n') {
+      flush();
+      if (ch == '\n') {
+        out += line + "\n";
+        line.clear();
+      }
+    } else {
+      word += ch;
+    }
+  }
+  flush();
+  return out + line;
+}
+
+void describe(int spellId) {
+  cleanImg(kInfoLayer);
+  const SpellRecord* sp = spell(spellId);
+  if (!sp) return;
+  displayNewText(wrap(sp->description, 12, 380), 240, kInfoY, "Zurevava", 12, kInfoLayer,
+                 eng::Align::Center);
+  displayNewText(spellInfoLine(sp->turns, sp->mana), 240, kInfoY + 30, "Zurevava", 12, kInfoLayer,
+                 eng::Align::Center);
+}
+
+void drawCell(int spellId, bool live, float x, float y, int side) {
+  gui(72, 42, x, y, "", 2, kListLayer);
+  eng::Obj face = displayNewRect(66, 36, x, y, kListLayer);
+  face.setAlpha(0.25f);
+  if (spellId != 0) {
+    face.setFill(castable(side, spellId) ? eng::Color{0, 1, 0} : eng::Color{1, 0, 0});
+    const SpellRecord* sp = spell(spellId);
+    if (sp) displayNewText(wrap(sp->name, 11, 62), x, y, "Zurevava", 11, kListLayer, eng::Align::Center);
+  }
+  if (live) face.setHandler([spellId](const eng::Touch& t) { return spellTouch(t, spellId); });
+}
+
+}  // namespace
+
+std::string spellInfoLine(int turns, int cost) {
+  std::string s;
+  if (turns > 0) s = "Turns: " + eng::numText(turns);
+  if (cost > 0) s += (s.empty() ? "Mana cost: " : " | Mana cost: ") + eng::numText(cost);
+  return s;
+}
+
+bool castable(int side, int spellId) {
+  auto& g = G();
+  const SpellRecord* sp = spell(spellId);
+  if (!sp || !g.battle || side < 1 || side > 2) return false;
+  BattleHeroRef h = battleHero(side);
+  if (!h.valid()) return false;
+  if (*h.mana - sp->mana < 0) return false;
+  return g.battle->cooldowns[side - 1].count(spellId) == 0;
+}
+
+bool heroTouch(const eng::Touch& t) {
+  auto& g = G();
+  if (t.phase != eng::Phase::Ended || g.wait != 0 || !battleLive() || !g.battle) return true;
+  if (!controllerAccepts(t.touchType)) return true;
+  int side = g.battle->side;
+  if (!(side == 1 ? t.x < 240 : t.x > 240)) return true;
+  BattleHeroRef hero = battleHero(side);
+  if (!hero.valid()) return true;
+
+  // A page turn or a second touch on the hero draws the list anew: the old
+  // list, its description and its arrows go first.
+  removeOldList();
+  g.inSpells = 1;
+  const size_t before = g.img_array[kListLayer].size();
+
+  gui(440, 308, 240, 160, "Spells", 1, kListLayer);
+  displayNewText("Mana: " + eng::numText(*hero.mana), 110, 25, "Zurevava", 16, kListLayer,
+                 eng::Align::Center);
+  newButton(390, 25, "Exit", 16, "Zurevava", [] { displayBattle(); }, 90, 26);
+
+  static const std::vector<int> none;
+  const std::vector<int>& spells = hero.spells ? *hero.spells : none;
+  int pages = ((int)spells.size() + kPerPage - 1) / kPerPage;
+  if (pages < 1) pages = 1;
+  if ((int)g.arrows.size() <= kPageSlot) g.arrows.resize(kPageSlot + 1, 0);
+  int page = g.arrows[kPageSlot];
+  displayArrows(240, 52, 1, heroTouchAlt, kPageSlot, pages - 1);
+
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 5; ++i) {
+      int n = page * kPerPage + (j - 1) * 5 + i;  // 1-based entry of the hero's list
+      int id = (n >= 1 && n <= (int)spells.size()) ? spells[n - 1] : 0;
+      drawCell(id, true, 240 + (i - 3) * 78.0f, 60 + j * 46.0f, side);
+    }
+
+  gui(420, 66, 240, kInfoY + 13, "", 2, kListLayer);
+  displayNewText("Spell info", 240, kInfoY - 30, "Zurevava", 12, kListLayer, eng::Align::Center)
+      .setFill(1, 1, 0.6f);
+  adoptFromLayer1(before);
+  return true;
+}
+
+void heroTouchAlt() {
+  auto& g = G();
+  if (!g.battle) return;
+  eng::Touch t;
+  t.phase = eng::Phase::Ended;
+  t.x = g.battle->side == 1 ? 239 : 241;
+  t.y = 160;
+  heroTouch(t);
+}
+
+bool spellTouch(const eng::Touch& t, int spellId) {
+  auto& g = G();
+  if (g.inSpells != 1) return true;
+  g.selectedBall.a = g.selectedBall.b = 0;
+  if (t.phase == eng::Phase::Ended && spellId != 0 && g.battle && castable(g.battle->side, spellId)) {
+    g.spellid = spellId;
+    g.inSpells = 0;
+    g.wait = 1;
+    cleanImg();
+    afterInTurn(1, displayBattle);
+    return true;
+  }
+  if ((t.phase == eng::Phase::Began || t.phase == eng::Phase::Moved) && spellId != 0) {
+    describe(spellId);
+    return true;
+  }
+  cleanImg(kInfoLayer);
+  return true;
+}
+
+}  // namespace bv

@@ -1,0 +1,20 @@
+// The hero catalogue and the map list, built from the built-in tables and
+// the player's files.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/core/records.h"
+
+namespace bv {
+
+void reloadHeroes();
+void reloadMaps();
+// Reads the file "map_" + key; nothing when missing or of the wrong shape.
+std::optional<MapFile> loadMapFile(const std::string& key);
+// The city list of a grid: one record per castle cell, columns then rows.
+std::vector<ScenarioCity> citiesOfGrid(const std::vector<std::vector<MapCell>>& grid);
+// A typed map name made safe for a file key.
+std::string mapKeyOf(const std::string& typedName);
+
+}  // namespace bv
