@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/basic.h"
+#include "game/core/hero_picture.h"
 #include "game/battle/battle.h"
 #include "engine/clock.h"
 #include "game/shell/menu.h"
@@ -41,13 +42,6 @@ int pickHero(const std::vector<CountryId>& list, int idx) {
   return fit[eng::rnd(0, (int)fit.size() - 1)] - 1;
 }
 
-eng::Color statColour(int v) {
-  if (v >= 15) return {1, 0, 1};
-  if (v >= 9) return {0, 1, 0};
-  if (v >= 5) return {1, 1, 0};
-  return {1, 0, 0};
-}
-
 eng::Obj icon(const std::string& path, float x, float y, std::function<void()> action) {
   eng::Obj o = displayNewImage(path, x, y);
   o.setHandler([action](const eng::Touch& t) {
@@ -55,21 +49,6 @@ eng::Obj icon(const std::string& path, float x, float y, std::function<void()> a
     return true;
   });
   return o;
-}
-
-void drawHeroPicture(const HeroType& h, float x, float y) {
-  const std::string body = "img/countries/" + h.country + "/1.png";
-  const std::string mount = "img/horses/" + std::to_string(h.horse) + ".png";
-  const auto& horses = tables().horses;
-  bool mountFirst = h.horse < 1 || h.horse > (int)horses.size() || horses[h.horse - 1].order == 0;
-  if (mountFirst) {
-    displayNewImage(mount, x, y + 4);
-    displayNewImage(body, x - 4, y - 21);
-  } else {
-    displayNewImage(body, x - 4, y - 21);
-    displayNewImage(mount, x, y + 4);
-  }
-  for (int a : h.attr) displayNewImage("img/attributes/" + std::to_string(a) + ".png", x - 4, y - 20);
 }
 
 void drawStats(const HeroType& h, float x, float y) {
