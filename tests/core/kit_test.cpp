@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/basic.h"
+#include "game/core/hero_picture.h"
 #include "game/core/state.h"
 #include "support/harness.h"
 
@@ -367,6 +368,32 @@ TEST_F(KitTest, LongOrBrokenTextInAFieldIsStoredSafely) {
     EXPECT_FALSE(kept.empty());
     EXPECT_TRUE(wellFormedUtf8(kept));
     EXPECT_LE(kept.size(), 1024u);  // a name, not a document
+  }
+}
+
+TEST_F(KitTest, BodyPictureCarriesItsOverlaysOnTheBallAtItsScale) {
+  struct Case {
+    float scale;
+    std::vector<int> attr;
+  };
+  const Case cases[] = {{1, {}}, {2, {4}}, {0.5f, {1, 3, 231346}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scale);
+    cleanImg();
+    eng::Obj body = drawBodyPicture("polandball", c.attr, 64, 100, c.scale, 7);
+    ASSERT_EQ(G().img_array[7].size(), 1 + c.attr.size());
+    EXPECT_EQ(G().img_array[7].front(), body);
+    EXPECT_EQ(body.path(), "img/countries/polandball/1.png");
+    EXPECT_FLOAT_EQ(body.contentWidth(), 32 * c.scale);
+    EXPECT_FLOAT_EQ(body.x(), 64);
+    EXPECT_FLOAT_EQ(body.y(), 100);
+    for (size_t k = 0; k < c.attr.size(); ++k) {
+      const eng::Obj& o = G().img_array[7][k + 1];
+      EXPECT_EQ(o.path(), "img/attributes/" + std::to_string(c.attr[k]) + ".png");
+      EXPECT_FLOAT_EQ(o.contentWidth(), 40 * c.scale);
+      EXPECT_FLOAT_EQ(o.x(), 64);
+      EXPECT_FLOAT_EQ(o.y(), 100 + 1.5f * c.scale);  // the ball's centre
+    }
   }
 }
 

@@ -30,4 +30,16 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer) {
     displayNewImage("img/attributes/" + std::to_string(a) + ".png", x - 4, y - 20, layer);
 }
 
+eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr, float x,
+                         float y, float scale, int layer) {
+  eng::Obj body = displayNewImage("img/countries/" + country + "/1.png", x, y, layer);
+  body.setScale(scale, scale);
+  // The ball sits 1.5 below the middle of the 32-high body; overlays are
+  // drawn centred on the ball.
+  for (int a : attr)
+    displayNewImage("img/attributes/" + std::to_string(a) + ".png", x, y + 1.5f * scale, layer)
+        .setScale(scale, scale);
+  return body;
+}
+
 }  // namespace bv
