@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/clock.h"
+#include "engine/frames.h"
 #include "engine/scene_internal.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
@@ -95,6 +96,14 @@ void handleEvent(const SDL_Event& e) {
       if (!e.key.repeat) injectKey(keyName(e.key), e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up);
       break;
     case SDL_TEXTINPUT: injectText(e.text.text); break;
+    case SDL_WINDOWEVENT:
+      // Shown again, uncovered or resized: the old frame is gone.
+      if (e.window.event != SDL_WINDOWEVENT_MOVED && e.window.event != SDL_WINDOWEVENT_ENTER &&
+          e.window.event != SDL_WINDOWEVENT_LEAVE)
+        invalidateFrame();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: invalidateFrame(); break;
     default: break;
   }
 }
@@ -164,20 +173,24 @@ bool headless() { return gHeadless; }
 
 void requestQuit() { gQuit = true; }
 
+namespace {
+// Sleeps in SDL until an event comes or the time is up, then handles every
+// event waiting.
+void waitEvents(int64_t timeoutMs) {
+  SDL_Event e;
+  bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, int(timeoutMs)) != 0 : SDL_PollEvent(&e) != 0;
+  if (!got) return;
+  handleEvent(e);
+  while (SDL_PollEvent(&e)) handleEvent(e);
+}
+}  // namespace
+
 void runMainLoop() {
   fireAppStart();
   if (gHeadless || !gRenderer) return;
-  while (!gQuit) {
-    uint64_t frameStart = SDL_GetTicks64();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
-    runDue();
-    pollHttp();
-    drawWindow();
-    // About 60 frames a second even where vsync is not honoured.
-    uint64_t spent = SDL_GetTicks64() - frameStart;
-    if (spent < 16) SDL_Delay(Uint32(16 - spent));
-  }
+  resetFrames();
+  LoopPort port{waitEvents, drawWindow};
+  while (!gQuit) loopPass(port);
 }
 
 void advance(int64_t ms) {

@@ -50,6 +50,7 @@ void setContent(uint32_t id, std::string s) {
   if (!d || !d->field) return;
   d->field->content = detail::validUtf8(s, kFieldMaxBytes);
   d->text = d->field->content;
+  detail::markChanged();
 }
 }  // namespace
 
@@ -169,6 +170,7 @@ void beginEditing(Obj field) {
   if (gEditing) endEditing();
   if (!detail::find(field.id())) return;  // the ended field's listener removed it
   gEditing = field.id();
+  detail::markChanged();  // the caret shows
   if (!headless()) SDL_StartTextInput();
   notify(gEditing, FieldPhase::Began);
 }
@@ -177,6 +179,7 @@ void endEditing() {
   if (!editedData()) return;
   uint32_t id = gEditing;
   gEditing = 0;
+  detail::markChanged();
   if (!headless()) SDL_StopTextInput();
   notify(id, FieldPhase::Ended);
 }

@@ -150,15 +150,25 @@ SDL_Texture* whiteTex(SDL_Renderer* r, RendererCache& c) {
 }
 
 
-SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text, int px, Align align) {
+// The text block (or, for outline > 0, its outline grown by that many
+// pixels), white, to be tinted when drawn.
+SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text, int px, Align align,
+                     int outline = 0) {
   std::string key = text;
   key += '\x1f';
   key += std::to_string(px);
   key += align == Align::Center ? 'c' : 'l';
+  if (outline > 0) key += 'o' + std::to_string(outline);
   auto it = c.texts.find(key);
   if (it != c.texts.end()) return it->second.tex;
   SDL_Texture* t = nullptr;
-  if (SDL_Surface* s = rasteriseText(text, px, align)) {
+  SDL_Surface* s = rasteriseText(text, px, align);
+  if (s && outline > 0) {
+    SDL_Surface* grown = outlineOf(s, outline);
+    SDL_FreeSurface(s);
+    s = grown;
+  }
+  if (s) {
     t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
@@ -321,10 +331,24 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
         else if (SDL_Texture* t = whiteTex(r, c))
           copy(r, t, dst, *d, d->fill, a);
         break;
-      case Kind::Text:
-        if (SDL_Texture* t = textTex(r, c, d->text, textPixels(d->textSize, ts), d->align))
-          copy(r, t, dst, *d, d->fill, a);
+      case Kind::Text: {
+        int px = textPixels(d->textSize, ts);
+        SDL_Texture* t = textTex(r, c, d->text, px, d->align);
+        if (t && d->outlineW > 0) {
+          // The outline texture is the block grown by o pixels of the
+          // block's own raster; drawn o of those pixels larger all round.
+          int o = std::max(1, int(std::lround(d->outlineW * ts)));
+          int tw = 0, th = 0;
+          SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+          if (SDL_Texture* ot = tw > 0 && th > 0 ? textTex(r, c, d->text, px, d->align, o) : nullptr) {
+            float gx = o * dst.w / float(tw), gy = o * dst.h / float(th);
+            SDL_FRect around{dst.x - gx, dst.y - gy, dst.w + 2 * gx, dst.h + 2 * gy};
+            copy(r, ot, around, *d, d->outlineColor, a);
+          }
+        }
+        if (t) copy(r, t, dst, *d, d->fill, a);
         break;
+      }
       case Kind::TextField:
         drawField(r, c, *d, dst, cs, ts, a);
         break;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/services.h"
 
@@ -236,6 +237,37 @@ void textSize(const std::string& text, float size, float* w, float* h) {
   }
   if (gMeasured.size() > 20000) gMeasured.clear();
   gMeasured[key] = {*w, *h};
+}
+
+SDL_Surface* outlineOf(SDL_Surface* src, int r) {
+  // A huge block (a text meant to be cut off) goes without an outline.
+  if (!src || r <= 0 || src->w * src->h > (1 << 21)) return nullptr;
+  r = std::min(r, 16);
+  int w = src->w + 2 * r, h = src->h + 2 * r;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  // A round pen: every offset within r (and a little) of the centre.
+  std::vector<std::pair<int, int>> pen;
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx)
+      if (dx * dx + dy * dy <= r * r + r) pen.emplace_back(dx, dy);
+  const auto* in = static_cast<const Uint32*>(src->pixels);
+  int inPitch = src->pitch / 4;
+  auto* px = static_cast<Uint32*>(out->pixels);
+  int outPitch = out->pitch / 4;
+  std::vector<Uint8> alpha(size_t(w) * h, 0);
+  for (int y = 0; y < src->h; ++y)
+    for (int x = 0; x < src->w; ++x) {
+      Uint8 a = Uint8(in[y * inPitch + x] >> 24);
+      if (a == 0) continue;
+      for (auto [dx, dy] : pen) {
+        Uint8& to = alpha[size_t(y + r + dy) * w + (x + r + dx)];
+        to = std::max(to, a);
+      }
+    }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px[y * outPitch + x] = (Uint32(alpha[size_t(y) * w + x]) << 24) | 0xFFFFFF;
+  return out;
 }
 
 void shutdownAssets() {

@@ -21,6 +21,7 @@ std::vector<ObjectData*> gList;
 std::vector<std::unique_ptr<ObjectData>> gGraveyard;
 bool gNeedSort = false;
 uint32_t gNextId = 1;
+uint64_t gSceneVersion = 1;
 uint64_t gNextOrder = 1;
 
 void compact() {
@@ -43,11 +44,15 @@ void destroy(uint32_t id) {
   gGraveyard.push_back(std::move(it->second));
   gLive.erase(it);
   onRemoved(id);
+  markChanged();
   // Long runs without drawing must not pile up dead objects.
   if (gGraveyard.size() > 64 && gGraveyard.size() > gLive.size()) compact();
 }
 
 }  // namespace
+
+void markChanged() { ++gSceneVersion; }
+uint64_t sceneVersion() { return gSceneVersion; }
 
 ObjectData* find(uint32_t id) {
   if (id == 0) return nullptr;
@@ -63,6 +68,7 @@ ObjectData& create(Kind k) {
   ObjectData& ref = *d;
   gList.push_back(&ref);
   gLive.emplace(ref.id, std::move(d));
+  markChanged();
   return ref;
 }
 
@@ -115,6 +121,14 @@ Obj& apply(Obj& o, F f) {
   if (auto* d = find(o.id())) f(*d);
   return o;
 }
+// Sets one drawn property; only a real change asks for a new frame.
+template <typename T>
+void put(T& field, const T& v) {
+  if (field == v) return;
+  field = v;
+  detail::markChanged();
+}
+bool sameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 const detail::ObjectData& view(uint32_t id) {
   if (auto* d = find(id)) return *d;
   static const detail::ObjectData d;
@@ -149,46 +163,50 @@ const std::string& Obj::text() const { return view(id_).text; }
 float Obj::textSize() const { return view(id_).textSize; }
 
 Obj& Obj::setX(float v) {
-  return apply(*this, [&](auto& d) { d.x = v; });
+  return apply(*this, [&](auto& d) { put(d.x, v); });
 }
 Obj& Obj::setY(float v) {
-  return apply(*this, [&](auto& d) { d.y = v; });
+  return apply(*this, [&](auto& d) { put(d.y, v); });
 }
 Obj& Obj::setPos(float x, float y) {
   return apply(*this, [&](auto& d) {
-    d.x = x;
-    d.y = y;
+    put(d.x, x);
+    put(d.y, y);
   });
 }
 Obj& Obj::setXScale(float v) {
-  return apply(*this, [&](auto& d) { d.xScale = v; });
+  return apply(*this, [&](auto& d) { put(d.xScale, v); });
 }
 Obj& Obj::setYScale(float v) {
-  return apply(*this, [&](auto& d) { d.yScale = v; });
+  return apply(*this, [&](auto& d) { put(d.yScale, v); });
 }
 Obj& Obj::setScale(float sx, float sy) {
   return apply(*this, [&](auto& d) {
-    d.xScale = sx;
-    d.yScale = sy;
+    put(d.xScale, sx);
+    put(d.yScale, sy);
   });
 }
 Obj& Obj::setRotation(float deg) {
-  return apply(*this, [&](auto& d) { d.rotation = deg; });
+  return apply(*this, [&](auto& d) { put(d.rotation, deg); });
 }
 Obj& Obj::setAlpha(float a) {
-  return apply(*this, [&](auto& d) { d.alpha = a; });
+  return apply(*this, [&](auto& d) { put(d.alpha, a); });
 }
 Obj& Obj::setFill(Color c) {
-  return apply(*this, [&](auto& d) { d.fill = c; });
+  return apply(*this, [&](auto& d) {
+    if (sameColor(d.fill, c)) return;
+    d.fill = c;
+    detail::markChanged();
+  });
 }
 Obj& Obj::setWidth(float w) {
   return apply(*this, [&](auto& d) {
-    if (d.natW > 0) d.xScale = std::copysign(w / d.natW, d.xScale);
+    if (d.natW > 0) put(d.xScale, std::copysign(w / d.natW, d.xScale));
   });
 }
 Obj& Obj::setHeight(float h) {
   return apply(*this, [&](auto& d) {
-    if (d.natH > 0) d.yScale = std::copysign(h / d.natH, d.yScale);
+    if (d.natH > 0) put(d.yScale, std::copysign(h / d.natH, d.yScale));
   });
 }
 Obj& Obj::setSize(float w, float h) { return setWidth(w).setHeight(h); }
@@ -196,14 +214,28 @@ Obj& Obj::setSize(float w, float h) { return setWidth(w).setHeight(h); }
 Obj& Obj::setText(const std::string& t) {
   return apply(*this, [&](auto& d) {
     if (d.kind == Kind::Text) {
+      if (d.text == t) return;
       d.text = t;
       measureInto(d);
     } else if (d.kind == Kind::TextField && d.field) {
       d.field->content = detail::validUtf8(t, 256);
       d.text = d.field->content;
     }
+    detail::markChanged();
   });
 }
+Obj& Obj::setOutline(float width, Color c) {
+  return apply(*this, [&](auto& d) {
+    if (d.kind != Kind::Text) return;
+    width = std::isfinite(width) ? std::clamp(width, 0.0f, 8.0f) : 0.0f;
+    if (d.outlineW == width && sameColor(d.outlineColor, c)) return;
+    d.outlineW = width;
+    d.outlineColor = c;
+    detail::markChanged();
+  });
+}
+float Obj::outlineWidth() const { return view(id_).outlineW; }
+
 Obj& Obj::setHandler(TouchHandler h) {
   return apply(*this, [&](auto& d) { d.handler = std::move(h); });
 }
@@ -213,6 +245,7 @@ Obj& Obj::toFront() {
   return apply(*this, [&](auto& d) {
     d.order = detail::gNextOrder++;
     detail::gNeedSort = true;
+    detail::markChanged();
   });
 }
 

@@ -79,6 +79,10 @@ class Obj {
   Obj& setWidth(float w);
   Obj& setHeight(float h);
   Obj& setText(const std::string& t);
+  // Texts only: a thin outline of `width` logical units in colour c around
+  // every glyph, so the text reads on any background; 0 takes it away.
+  Obj& setOutline(float width, Color c = Color{0, 0, 0});
+  float outlineWidth() const;
   Obj& setHandler(TouchHandler h);
   bool hasHandler() const;
   Obj& toFront();

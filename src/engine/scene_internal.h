@@ -12,6 +12,7 @@
 #include "scene.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace eng::detail {
 
@@ -32,6 +33,8 @@ struct ObjectData {
   std::string text;          // text content
   float textSize = 12;
   Align align = Align::Left;
+  float outlineW = 0;  // texts: outline width in logical units
+  Color outlineColor{0, 0, 0};
   TouchHandler handler;
   std::map<std::string, double> nums;
   std::map<std::string, std::string> strs;
@@ -39,6 +42,12 @@ struct ObjectData {
   std::unique_ptr<TextFieldData> field;  // text fields only
   uint64_t order = 0;                    // draw order key (toFront raises it)
 };
+
+// Every change to what is drawn (an object added, removed, moved, re-tinted,
+// re-texted, raised) bumps the scene's version; the main loop draws a frame
+// only when it moved since the last one.
+void markChanged();
+uint64_t sceneVersion();
 
 // Lookup; nullptr for unknown or removed ids.
 ObjectData* find(uint32_t id);
@@ -58,6 +67,9 @@ void onRemoved(uint32_t id);
 // Valid UTF-8 copy of s (bad bytes become '?'), cut to at most maxBytes on a
 // character boundary.
 std::string validUtf8(const std::string& s, size_t maxBytes = std::string::npos);
+// The block's alpha grown by r pixels in every direction, white, r pixels
+// larger on each side (a text's outline). nullptr when src is.
+SDL_Surface* outlineOf(SDL_Surface* src, int r);
 // Draws the live scene with the renderer: logical coordinates times
 // coordScale, textures rasterised at texScale pixels per logical unit.
 void drawScene(SDL_Renderer* r, float coordScale, float texScale);

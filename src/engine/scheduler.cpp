@@ -67,20 +67,30 @@ float readProp(const detail::ObjectData& d, int p) {
 }
 
 void writeProp(detail::ObjectData& d, int p, float v) {
+  float* field = nullptr;
   switch (p) {
-    case PX: d.x = v; break;
-    case PY: d.y = v; break;
-    case PAlpha: d.alpha = v; break;
-    case PXScale: d.xScale = v; break;
-    case PYScale: d.yScale = v; break;
+    case PX: field = &d.x; break;
+    case PY: field = &d.y; break;
+    case PAlpha: field = &d.alpha; break;
+    case PXScale: field = &d.xScale; break;
+    case PYScale: field = &d.yScale; break;
     case PWidth:
-      if (d.natW > 0) d.xScale = std::copysign(v / d.natW, d.xScale);
+      if (d.natW > 0) {
+        field = &d.xScale;
+        v = std::copysign(v / d.natW, d.xScale);
+      }
       break;
     case PHeight:
-      if (d.natH > 0) d.yScale = std::copysign(v / d.natH, d.yScale);
+      if (d.natH > 0) {
+        field = &d.yScale;
+        v = std::copysign(v / d.natH, d.yScale);
+      }
       break;
-    default: d.rotation = v;
+    default: field = &d.rotation;
   }
+  if (!field || *field == v) return;
+  *field = v;
+  detail::markChanged();
 }
 
 double ease(Easing e, double t) {
@@ -240,6 +250,17 @@ void cancelAllGroups() {
 }
 
 size_t pendingCount() { return gEntries.size(); }
+
+int64_t nextDueMs() {
+  while (!gQueue.empty() && !gEntries.count(gQueue.top().seq)) gQueue.pop();
+  return gQueue.empty() ? INT64_MAX : gQueue.top().due;
+}
+
+bool tweenRunning() {
+  for (auto& [seq, _] : gActive)
+    if (gEntries.count(seq)) return true;
+  return false;
+}
 
 void runDue() {
   int64_t now = nowMs();

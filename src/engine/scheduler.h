@@ -48,6 +48,13 @@ void cancelAllGroups();  // every group but 0
 // Number of pending timers and tweens (for tests and the soak checks).
 size_t pendingCount();
 
+// Due time (engine clock) of the earliest pending timer or tween step;
+// INT64_MAX when nothing is pending. The main loop sleeps no longer than that.
+int64_t nextDueMs();
+// True while some tween is between its start and its end (frames then keep
+// coming at the display's rate).
+bool tweenRunning();
+
 // Runs everything due up to the engine clock's current time, in order.
 // Called by the main loop every frame and by the headless harness.
 void runDue();

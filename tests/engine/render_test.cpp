@@ -55,6 +55,31 @@ TEST_F(RenderTest, FrameShowsPicturesRectsAndTextWhereTheyAre) {
   SDL_FreeSurface(s);
 }
 
+// A white text on a white ground is invisible; its outline makes it read.
+TEST_F(RenderTest, AnOutlinedTextReadsOnItsOwnColour) {
+  std::string png = enginetest::assetFolder() + "/outline.png";
+  auto darkPixels = [&](float outline) {
+    eng::clearScene();
+    eng::newRect(480, 320, 240, 160);
+    eng::newText("88", 240, 160, 20, eng::Align::Center).setOutline(outline, eng::Color{0, 0, 0.2f});
+    EXPECT_TRUE(eng::renderFrame(png, 2));
+    SDL_Surface* s = loadFrame(png);
+    int dark = 0, outside = 0;
+    for (int y = 120; y < 200; ++y)
+      for (int x = 200; x < 280; ++x) {
+        bool d = (pixelAt(s, x * 2, y * 2) & 0xFF00) < 0x8000;
+        dark += d;
+        if (d && (y < 140 || y > 180)) ++outside;
+      }
+    SDL_FreeSurface(s);
+    return std::pair{dark, outside};
+  };
+  EXPECT_EQ(darkPixels(0).first, 0);
+  auto [dark, outside] = darkPixels(1);
+  EXPECT_GT(dark, 40);
+  EXPECT_EQ(outside, 0) << "the outline hugs the glyphs";
+}
+
 TEST_F(RenderTest, FieldAndRotatedShapesDraw) {
   eng::Obj f = eng::newTextField(240, 160, 200, 30, "Hero", nullptr);
   eng::beginEditing(f);
