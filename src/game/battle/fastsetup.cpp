@@ -42,28 +42,6 @@ int pickHero(const std::vector<CountryId>& list, int idx) {
   return fit[eng::rnd(0, (int)fit.size() - 1)] - 1;
 }
 
-eng::Obj icon(const std::string& path, float x, float y, std::function<void()> action) {
-  eng::Obj o = displayNewImage(path, x, y);
-  o.setHandler([action](const eng::Touch& t) {
-    if (t.phase == eng::Phase::Ended) action();
-    return true;
-  });
-  return o;
-}
-
-void drawStats(const HeroType& h, float x, float y) {
-  eng::Obj p = gui(50, 112, x, y, "", 2);
-  p.setAlpha(0.85f);
-  const char* labels[3] = {"Att", "Def", "Int"};
-  const int values[3] = {h.att, h.def, h.intel};
-  for (int i = 0; i < 3; ++i) {
-    float ly = y - 40 + 35 * i;
-    displayNewText(labels[i], x, ly, "", 20, 1, eng::Align::Center);
-    displayNewText((double)values[i], x, ly + 16, "", 16, 1, eng::Align::Center)
-        .setFill(statColour(values[i]));
-  }
-}
-
 }  // namespace
 
 // Column centres of the two sides. The hero arrows stand 108 from the centre,
@@ -89,14 +67,7 @@ void drawSide(int side, const std::vector<CountryId>& list) {
   displayArrows(cx, 92, 2, fastBattle, ctrlSlot, 1, kCyan);
 
   // country: previous, chosen, next
-  if (n > 0) {
-    int c = slot(countrySlot);
-    for (int d = -1; d <= 1; ++d) {
-      if (c + d < 0 || c + d >= n) continue;
-      eng::Obj o = displayNewImage("img/countries/" + list[c + d] + "/1.png", cx + 36 * d, 150);
-      if (d != 0) o.setAlpha(0.4f);
-    }
-  }
+  drawCountryChoice(list, slot(countrySlot), cx, 150);
   displayArrows(cx, 150, 2, fastBattle, countrySlot, n - 1, kCyan);
 
   // hero and its stats
@@ -107,7 +78,7 @@ void drawSide(int side, const std::vector<CountryId>& list) {
   if (nh > 0) {
     const HeroType& h = hs[slot(heroSlot)];
     drawHeroPicture(h, cx - 30, hy);
-    drawStats(h, cx + 52, hy - 10);
+    drawHeroStats(h, cx + 52, hy - 10);
   }
   displayArrows(cx, hy, 3, fastBattle, heroSlot, nh - 1, kCyan);
 }
@@ -141,8 +112,8 @@ void fastBattle() {
   displayNewImage("img/background/menu_4.png", 240, 160);
   gui(480, 320, 240, 160, "", 1).setAlpha(0.6f);
 
-  icon("img/exit.png", 22, 22, [] { menuDs(); });
-  icon("img/accept.png", 458, 22, [] { startBattle(); });
+  iconButton("img/exit.png", 22, 22, [] { menuDs(); });
+  iconButton("img/accept.png", 458, 22, [] { startBattle(); });
 
   // type and tier
   slot(5) = std::clamp(slot(5), 0, 1);

@@ -99,6 +99,16 @@ Button newButton(float x, float y, const std::string& text, float fontSize,
   return {panel, label};
 }
 
+eng::Obj iconButton(const std::string& path, float x, float y, std::function<void()> action,
+                    int layer) {
+  eng::Obj o = displayNewImage(path, x, y, layer);
+  o.setHandler([action](const eng::Touch& t) {
+    if (t.phase == eng::Phase::Ended && action) action();
+    return true;
+  });
+  return o;
+}
+
 bool arrow(const eng::Touch& t, const eng::Obj& self, const std::function<void()>& redraw) {
   if (t.phase != eng::Phase::Ended) return true;
   GameState& g = G();

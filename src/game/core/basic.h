@@ -35,6 +35,9 @@ Button newButton(float x, float y, const std::string& text, float fontSize,
                  const std::string& font, std::function<void()> action, float width = 0,
                  float height = 0);
 bool isInObject(const eng::Obj& o, float px, float py);
+// An icon picture whose touch end calls the action (exit, accept, ...).
+eng::Obj iconButton(const std::string& path, float x, float y, std::function<void()> action,
+                    int layer = 1);
 
 // A selector's two arrows on arrows[slot], in layer 3. No redraw: inert.
 void displayArrows(float x, float y, float spacing, std::function<void()> redraw, int slot,

@@ -14,20 +14,46 @@ eng::Color statColour(int v) {
   return {1, 0, 0};
 }
 
-void drawHeroPicture(const HeroType& h, float x, float y, int layer) {
+void drawHeroPicture(const HeroType& h, float x, float y, int layer, float scale) {
   const std::string body = "img/countries/" + h.country + "/1.png";
   const std::string mount = "img/horses/" + std::to_string(h.horse) + ".png";
   const auto& horses = tables().horses;
   bool mountFirst = h.horse < 1 || h.horse > (int)horses.size() || horses[h.horse - 1].order == 0;
+  auto put = [&](const std::string& path, float dx, float dy) {
+    eng::Obj o = displayNewImage(path, x + dx * scale, y + dy * scale, layer);
+    if (scale != 1) o.setScale(scale, scale);
+  };
   if (mountFirst) {
-    displayNewImage(mount, x, y + 4, layer);
-    displayNewImage(body, x - 4, y - 21, layer);
+    put(mount, 0, 4);
+    put(body, -4, -21);
   } else {
-    displayNewImage(body, x - 4, y - 21, layer);
-    displayNewImage(mount, x, y + 4, layer);
+    put(body, -4, -21);
+    put(mount, 0, 4);
   }
-  for (int a : h.attr)
-    displayNewImage("img/attributes/" + std::to_string(a) + ".png", x - 4, y - 20, layer);
+  for (int a : h.attr) put("img/attributes/" + std::to_string(a) + ".png", -4, -20);
+}
+
+void drawHeroStats(const HeroType& h, float x, float y, int layer) {
+  eng::Obj p = gui(50, 112, x, y, "", 2, layer);
+  p.setAlpha(0.85f);
+  const char* labels[3] = {"Att", "Def", "Int"};
+  const int values[3] = {h.att, h.def, h.intel};
+  for (int i = 0; i < 3; ++i) {
+    float ly = y - 40 + 35 * i;
+    displayNewText(labels[i], x, ly, "", 20, layer, eng::Align::Center);
+    displayNewText((double)values[i], x, ly + 16, "", 16, layer, eng::Align::Center)
+        .setFill(statColour(values[i]));
+  }
+}
+
+void drawCountryChoice(const std::vector<CountryId>& list, int chosen, float x, float y,
+                       int layer) {
+  const int n = (int)list.size();
+  for (int d = -1; d <= 1; ++d) {
+    if (chosen + d < 0 || chosen + d >= n) continue;
+    eng::Obj o = displayNewImage("img/countries/" + list[chosen + d] + "/1.png", x + 36 * d, y, layer);
+    if (d != 0) o.setAlpha(0.4f);
+  }
 }
 
 eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr, float x,
