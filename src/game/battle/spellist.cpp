@@ -43,42 +43,11 @@ void removeOldList() {
   cleanImg(kArrowLayer);
 }
 
-// Breaks a description into lines no wider than w at the given size.
-std::string wrap(const std::string& text, float size, float w) {
-  std::string out, line, word;
-  auto flush = [&] {
-    if (word.empty()) return;
-    std::string trial = line.empty() ? word : line + " " + word;
-    float tw = 0, th = 0;
-    eng::measureText(trial, size, &tw, &th);
-    if (tw > w && !line.empty()) {
-      out += line + "\n";
-      line = word;
-    } else {
-      line = trial;
-    }
-    word.clear();
-  };
-  for (char ch : text) {
-    if (ch == ' ' || ch == '\n') {
-      flush();
-      if (ch == '\n') {
-        out += line + "\n";
-        line.clear();
-      }
-    } else {
-      word += ch;
-    }
-  }
-  flush();
-  return out + line;
-}
-
 void describe(int spellId) {
   cleanImg(kInfoLayer);
   const SpellRecord* sp = spell(spellId);
   if (!sp) return;
-  displayNewText(wrap(sp->description, 12, 380), 240, kInfoY, "Zurevava", 12, kInfoLayer,
+  displayNewText(wrapText(sp->description, 12, 380), 240, kInfoY, "Zurevava", 12, kInfoLayer,
                  eng::Align::Center);
   displayNewText(spellInfoLine(sp->turns, sp->mana), 240, kInfoY + 30, "Zurevava", 12, kInfoLayer,
                  eng::Align::Center);
@@ -91,7 +60,7 @@ void drawCell(int spellId, bool live, float x, float y, int side) {
   if (spellId != 0) {
     face.setFill(castable(side, spellId) ? eng::Color{0, 1, 0} : eng::Color{1, 0, 0});
     const SpellRecord* sp = spell(spellId);
-    if (sp) displayNewText(wrap(sp->name, 11, 62), x, y, "Zurevava", 11, kListLayer, eng::Align::Center);
+    if (sp) displayNewText(wrapText(sp->name, 11, 62), x, y, "Zurevava", 11, kListLayer, eng::Align::Center);
   }
   if (live) face.setHandler([spellId](const eng::Touch& t) { return spellTouch(t, spellId); });
 }

@@ -95,6 +95,8 @@ double getAngle(double x, double y, double cx, double cy);
 // "-" + 3 -> "-3", "+" + 2 -> "+2": a sign followed by the plain number.
 std::string signedNum(const char* sign, double v);
 std::string firstToUpper(const std::string& s);
+// Breaks a text into lines no wider than w at the given size (words stay whole).
+std::string wrapText(const std::string& text, float size, float w);
 // Sum of the bonus maps of the worn items. expanded: all seven keys present.
 StatBonus getHeroBonus(const std::vector<int>& wornItems, bool expanded);
 int bonusOf(const StatBonus& b, const std::string& key);

@@ -63,6 +63,36 @@ double snap(double v) {
 long long floorExact(double v) { return static_cast<long long>(std::floor(snap(v))); }
 long long ceilExact(double v) { return static_cast<long long>(std::ceil(snap(v))); }
 
+std::string wrapText(const std::string& text, float size, float w) {
+  std::string out, line, word;
+  auto flush = [&] {
+    if (word.empty()) return;
+    std::string trial = line.empty() ? word : line + " " + word;
+    float tw = 0, th = 0;
+    eng::measureText(trial, size, &tw, &th);
+    if (tw > w && !line.empty()) {
+      out += line + "\n";
+      line = word;
+    } else {
+      line = trial;
+    }
+    word.clear();
+  };
+  for (char ch : text) {
+    if (ch == ' ' || ch == '\n') {
+      flush();
+      if (ch == '\n') {
+        out += line + "\n";
+        line.clear();
+      }
+    } else {
+      word += ch;
+    }
+  }
+  flush();
+  return out + line;
+}
+
 std::string signedNum(const char* sign, double v) {
   std::string s(sign);
   s.append(eng::numText(v));

@@ -85,6 +85,83 @@ struct HeroDraft {
   std::string name = "Name";
 };
 
+// ---- scenario records --------------------------------------------------------------
+// A cell of the scenario map, 1-based {x, y}; {0, 0} is nothing.
+struct CellXY {
+  int x = 0, y = 0;
+  bool operator==(const CellXY&) const = default;
+};
+
+struct ScenarioHero {
+  int id = 0;       // identity; list positions change when heroes are removed
+  int hid = 0;      // hero type: position in heroes (1-based)
+  int owner = 0;    // player id
+  int level = 1;
+  int xp = 0;
+  Army army;
+  std::vector<int> items;   // worn
+  std::vector<int> pocket;  // carried
+  CellXY pos;
+  int stamina = 5;
+  int mana = 0;
+  std::vector<int> spells;
+  int commander = 0;  // 1: a starting hero (counted by the commanders rule)
+  bool operator==(const ScenarioHero&) const = default;
+};
+
+// A city as the running scenario holds it (the map file's form is
+// ScenarioCity).
+struct ScCity {
+  int owner = 0;  // player id, 0 nobody
+  int cityid = 0;
+  CountryId country;
+  std::vector<std::string> buildings{"m", "1"};
+  std::vector<int> buyable{0, 0, 0, 0, 0};  // tiers 1..5 at index 0..4
+  int built = 0;  // 1 once a building was bought today
+  Army army;      // the garrison
+  bool operator==(const ScCity&) const = default;
+};
+
+struct ScenarioPlayer {
+  int id = 0;  // its position in sc_players (1-based)
+  CountryId country;
+  int money = 5000;
+  int minerals = 250;
+  int alive = 1;
+  int type = 0;  // 0 a person, 1 a computer player
+  bool operator==(const ScenarioPlayer&) const = default;
+};
+
+// Positional {first side, second side, expiry, gold percent, minerals percent}.
+struct AllianceRecord {
+  int first = 0, second = 0;
+  GameDate expiry;
+  int gold = 0;      // > 0 first pays second, < 0 second pays first
+  int minerals = 0;
+  bool operator==(const AllianceRecord&) const = default;
+};
+
+// An offer: the alliance terms and one-time payments (> 0 sender pays).
+struct AllianceOffer {
+  AllianceRecord terms;
+  int onceGold = 0;
+  int onceMinerals = 0;
+  bool operator==(const AllianceOffer&) const = default;
+};
+
+// The game record, element by element.
+struct ScLocal {
+  CellXY camera{5, 5};     // [1] camera centre
+  int turn = 1;            // [2] id of the player whose turn it is
+  CellXY selected{0, 0};   // [3] selected cell
+  GameDate date;           // [4]
+  int cityTop = 1;         // [5] first shown entry of the city list
+  int heroTop = 1;         // [6] same for the hero list
+  int mode = 1;            // [7] 1 kill others, 2 commanders, 3 capture, 4 hold base
+  CellXY base{0, 0};       // [8] the capture base's cell
+  bool operator==(const ScLocal&) const = default;
+};
+
 struct GameState {
   // settings and news
   SettingsRecord config;
@@ -124,6 +201,23 @@ struct GameState {
   HeroDraft hcc;
 
   // ---- scenario (scenario/) ----------------------------------------------------------
+  std::vector<std::vector<MapCell>> sc_map;  // sc_map[x - 1][y - 1], columns first
+  std::vector<ScCity> sc_cities;
+  std::vector<ScenarioHero> sc_heroes;
+  std::vector<ScenarioPlayer> sc_players;    // player id = position (1-based)
+  ScLocal sc_local;
+  std::vector<CellXY> sc_resources;          // mine cells, columns then rows
+  std::vector<AllianceRecord> sc_all;
+  std::vector<AllianceOffer> sc_all_o;
+  std::vector<ScenarioHero> tm_heroes;       // starting heroes being built
+  std::vector<int> PtC;                      // controller per selection row (row n at n - 1)
+  std::vector<CountryId> scn_all{"polandball", "greeceball", "byzantineball", "serbiaball",
+                                 "russiaball", "britainball", "italyball", "franceball",
+                                 "spainball", "gambiaball"};
+  std::array<eng::Color, 5> colors{};        // owner colours for the run (0 nobody)
+  int buildingOn = 0;
+  int dontMoveCamera = 0;
+  int displBl = 0;
 
   // ---- editors (editors/) ------------------------------------------------------------
 

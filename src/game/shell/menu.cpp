@@ -13,6 +13,7 @@
 #include "game/data/catalogue.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
+#include "game/scenario/scenario.h"
 
 namespace bv {
 
@@ -26,7 +27,7 @@ void saveConfig() { saveTable(toJson(G().config), "cfg"); }
 
 // Routes of the menu buttons, one each so a new screen is wired in one place.
 void goCampaign() { menuDs(); }
-void goScenario() { menuDs(); }
+void goScenario() { scenarioSel1(); }
 void goFastBattle() { rollFastBattle(); }
 void goMapEditor() { menuDs(); }
 void goHeroEditor() { menuDs(); }

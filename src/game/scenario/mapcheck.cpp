@@ -1,0 +1,106 @@
+// Whether a map file can be played as a scenario. The map editor and a hand
+// edit can both leave maps the rules cannot handle (a hero placed outside
+// the map, a castle without its city, an owner number skipped); the
+// selection screen shows why instead of starting them.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "game/data/tables.h"
+#include "game/scenario/scenario.h"
+
+namespace bv {
+
+std::vector<int> mapOwners(const MapFile& m) {
+  std::set<int> owners;
+  for (const ScenarioCity& c : m.cities) owners.insert(c.owner);
+  return {owners.begin(), owners.end()};
+}
+
+namespace {
+
+bool knownCode(int code) { return (code >= 0 && code <= 10) || code == 843; }
+
+int specialSpells() {
+  int n = 0;
+  for (const SpellRecord& s : tables().spells) n += s.category == 3;
+  return n;
+}
+
+int kindOf(const MapCell& c) {
+  if (auto* n = std::get_if<double>(&c.data)) return (int)*n;
+  return 0;
+}
+
+// The problem of one cell's object ("" when fine).
+std::string objectProblem(const MapCell& c, int y, int h, int players) {
+  if (!knownCode(c.code)) return "A map object has an unknown code.";
+  const Tables& t = tables();
+  switch (c.code) {
+    case 1:
+      if (y == h) return "A castle stands on the bottom row: its hero would have no cell.";
+      break;
+    case 4:
+      if (c.owner && (*c.owner < 0 || *c.owner > players))
+        return "The capture base is held by a player the map does not have.";
+      break;
+    case 6: {
+      int kind = kindOf(c);
+      int pick = c.owner.value_or(0);
+      if (kind < 1 || kind > 3 || (kind == 3 && (pick < 0 || pick > specialSpells())))
+        return "A spell tower has an unknown kind or spell.";
+      break;
+    }
+    case 10: {
+      int kind = kindOf(c), what = c.owner.value_or(0);
+      bool ok = (kind == 1 && what >= 1 && what <= (int)t.items.size()) ||
+                (kind == 2 && t.i_c_colors.count(what));
+      if (!ok) return "A chest holds an unknown item.";
+      break;
+    }
+    case 843:
+      if (auto* w = std::get_if<WildArmy>(&c.data)) {
+        const CountryRecord* cr = country(w->country);
+        if (!cr || (int)cr->units.size() < w->tier)
+          return "A neutral army's country has no orblings of its tier.";
+      } else {
+        return "A neutral army has no soldiers.";
+      }
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string mapProblem(const MapFile& m) {
+  const int w = (int)m.grid.size();
+  const int h = w ? (int)m.grid[0].size() : 0;
+  if (w < 9 || h < 9) return "This map is too small: a scenario needs at least 9 x 9 cells.";
+  std::vector<int> owners = mapOwners(m);
+  for (int i = 0; i < (int)owners.size(); ++i)
+    if (owners[i] != i + 1) return "The castles' owners skip a player number.";
+  const int players = (int)owners.size();
+
+  std::map<int, int> castlesOfCity;
+  for (int x = 1; x <= w; ++x)
+    for (int y = 1; y <= h; ++y) {
+      const MapCell& c = m.grid[x - 1][y - 1];
+      if (std::string p = objectProblem(c, y, h, players); !p.empty()) return p;
+      if (c.code != 1) continue;
+      int id = cellCityId(c);
+      ++castlesOfCity[id];
+      auto named = std::count_if(m.cities.begin(), m.cities.end(),
+                                 [&](const ScenarioCity& s) { return s.cityid == id; });
+      if (named == 0) return "A castle has no city.";
+      if (named > 1) return "Two cities share one castle's number.";
+      auto city = std::find_if(m.cities.begin(), m.cities.end(),
+                               [&](const ScenarioCity& s) { return s.cityid == id; });
+      if (city->owner != c.owner.value_or(0)) return "A castle and its city name different owners.";
+    }
+  for (const ScenarioCity& s : m.cities)
+    if (castlesOfCity[s.cityid] != 1) return "A city has no castle of its own.";
+  return "";
+}
+
+}  // namespace bv

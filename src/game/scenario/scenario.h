@@ -1,0 +1,163 @@
+// The scenario game: the selection screen, the start, the map view, the
+// scenario screen with its lists, the turn and calendar cycle and the
+// victory rules. The rules are plain functions of the scenario state in
+// G() (core/state.h), apart from the screens that draw them, so tests and
+// the computer player call them without a screen.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "game/core/state.h"
+
+namespace bv {
+
+// A touch on a scenario control: from a display object (whose named fields
+// fill the target fields below), or built in code by the computer player
+// with the fields the real control carries.
+struct ScTouch {
+  eng::Phase phase = eng::Phase::Ended;
+  float x = 0, y = 0;
+  int64_t time = 0;
+  std::string touchType;   // "" a person, "AI" built in code
+  eng::Obj target;         // the touched picture (invalid for built touches)
+  int cellX = 0, cellY = 0;  // tiles, objects, castles, list entries: a cell
+  int cityid = 0;          // castles
+  int hid = 0;             // hero bodies: the hero's id
+  int px = 0, py = 0;      // move arrows: the step
+};
+// Gives o a touch handler that calls fn with the touch and o's fields
+// ("cx", "cy", "cityid", "hid", "px", "py").
+void scListen(eng::Obj o, bool (*fn)(const ScTouch&));
+
+// ---- map checks -------------------------------------------------------------------
+// Why a map cannot be played ("" when it can). Fewer than two owners is not
+// a problem here: such a map stays silent on the selection screen.
+std::string mapProblem(const MapFile& m);
+// The distinct owner numbers of a map's cities, ascending.
+std::vector<int> mapOwners(const MapFile& m);
+
+// ---- the selection screen -------------------------------------------------------------
+void scenarioSel1();
+bool changePtC(const eng::Touch& t, int row);
+// How the selection screen is drawn. The tutorial draws an inert copy
+// (live false: nothing takes touches) with its own background, icon places
+// and controller list.
+struct SelectionLook {
+  bool live = true;
+  std::string background = "img/background/menu_8.png";
+  float exitX = 22, exitY = 22, acceptX = 458, acceptY = 22;
+  std::vector<int>* controllers = nullptr;  // per row; G().PtC when null
+};
+// Clears the screen and draws it. Seeds an empty controller list with a 0
+// per row and brings each row's hero selector into range.
+void drawScenarioSelection(const SelectionLook& look);
+// Row geometry, shared with the tutorial's highlights.
+constexpr float kSelRowY = 110, kSelRowStep = 40;
+constexpr float kSelLabelX = 80, kSelCountryX = 232, kSelHeroX = 372;
+// Candidate hero types of a country: positions in heroes (1-based).
+std::vector<int> candidateHeroes(const CountryId& c);
+
+// ---- the start ------------------------------------------------------------------------
+void tmAddPlayer(int owner, int hid);
+// The accept icon: acts at the end of a touch.
+bool scenarioStart(const eng::Touch& t);
+// Builds the scenario from the chosen map and the selectors. False when it
+// did not start (a map that cannot be played, or fewer than two owners).
+bool startScenario();
+// Builds the state from a map file and the choices by owner number n
+// (country index into scn_all and hero index into its candidates at n - 1).
+// Nothing is drawn and no timer starts. False when fewer than two owners.
+bool buildScenario(const MapFile& m, const std::vector<int>& countrySel,
+                   const std::vector<int>& heroSel, const std::vector<int>& types);
+void displayScenarioAlt();
+bool displayScenarioAlt1(const eng::Touch& t);
+
+// ---- the map view -----------------------------------------------------------------------
+void displayScenarioMap();
+bool moveCamera(const ScTouch& e);
+// Screen centre of window position (i, j), 1..9 each.
+constexpr float windowX(int i) { return 180.0f + 32.0f * i; }
+constexpr float windowY(int j) { return 32.0f * j - 16.0f; }
+// The camera centre clamped so that the 9 x 9 window lies inside a W x H map.
+CellXY clampCamera(CellXY c, int w, int h);
+// One edge piece that a cell throws on a neighbour.
+struct BorderPiece {
+  int dx = 0, dy = 0;   // the neighbour it lies on
+  std::string piece;    // "i", "i2", "i3", "b" or "c"
+  int rotation = 0;     // degrees clockwise
+  bool operator==(const BorderPiece&) const = default;
+};
+// The pieces that cell (x, y) of the scenario map throws on its neighbours.
+std::vector<BorderPiece> borderPieces(const std::vector<std::vector<MapCell>>& map, int x, int y);
+// How the selected hero's move arrow towards (tx, ty) looks.
+struct ArrowLook {
+  bool shown = true;
+  bool tinted = false;
+  eng::Color tint;
+};
+ArrowLook moveArrowLook(const ScenarioHero& selected, int tx, int ty);
+bool inSafeZone(int x, int y);
+bool allied(int a, int b);
+// Owner colour of a player id; grey for nobody and for ids naming no colour.
+eng::Color ownerColour(int id);
+
+// ---- the scenario screen --------------------------------------------------------------------
+// Draws the whole screen; false (and nothing drawn) while a battle exists.
+bool displayScenario();
+bool ccTouch(const ScTouch& e);
+bool cUp(const ScTouch& e);
+bool cDown(const ScTouch& e);
+bool cUp2(const ScTouch& e);
+bool cDown2(const ScTouch& e);
+bool debugInfo(const ScTouch& e);
+// The current player's cities and heroes, in list order (indices into
+// sc_cities and sc_heroes).
+std::vector<int> ownCities(int player);
+std::vector<int> ownHeroes(int player);
+
+// ---- turns and the calendar ---------------------------------------------------------------------
+bool scTurn(const ScTouch& e);
+bool castleTouch(const ScTouch& e);
+// The turn passes (no drawing, no computer player): the selection is
+// cleared, the next living player moves and a new day begins when the turn
+// wraps. False when nobody is left alive (the turn stays where it was).
+bool passTurn();
+void newDay();
+// The calendar one day on.
+GameDate nextDay(GameDate d);
+// An owner's daily income of one resource, paid out under the share rule
+// (gold true: the alliances' gold percents, else minerals).
+void payShare(int owner, int amount, bool gold);
+
+// ---- victory -------------------------------------------------------------------------------------
+// Applies the mode's rules; true when it has drawn the result screen.
+bool checkGameEnded();
+void killPlayer(int id);
+// who 0: nobody won.
+void scEndScreen(int who, int how);
+const char* modeName(int mode);
+
+// ---- lookups ---------------------------------------------------------------------------------------
+ScenarioHero* heroById(int id);
+ScCity* cityById(int cityid);
+ScenarioPlayer* playerById(int id);
+MapCell* scCell(int x, int y);  // nullptr outside the map
+int mapW();
+int mapH();
+// Index in sc_heroes of the last hero standing on (x, y), -1 when none.
+int heroAt(int x, int y);
+// The castle cell of a city, {0, 0} when the map has none.
+CellXY castleOf(int cityid);
+int cellCityId(const MapCell& c);
+
+// ---- built by later work; until then they do nothing (the castle screen
+// shows the scenario screen) ------------------------------------------------------------------------
+bool scHeroTouch(const ScTouch& e);
+bool heroMove(const ScTouch& e);
+void displayCastleSC(int cityid);
+bool alliancesMenu(const ScTouch& e);
+void aiTurn();
+
+}  // namespace bv

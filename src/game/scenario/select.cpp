@@ -1,0 +1,124 @@
+// The scenario selection screen: the map, a row per owner of its castles
+// with the row's controller, country and starting hero. The tutorial draws
+// an inert copy of it through drawScenarioSelection.
+#include <algorithm>
+
+#include "game/core/basic.h"
+#include "game/core/hero_picture.h"
+#include "game/data/catalogue.h"
+#include "game/scenario/scenario.h"
+#include "game/shell/menu.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kMapSlot = 13;
+const eng::Color kYellow{1, 1, 0};
+const char* const kControllerLabels[4] = {"Player", "Easy (CPU)", "Normal (CPU)", "Hard (CPU)"};
+
+int& slot(int i) {
+  auto& a = G().arrows;
+  if ((int)a.size() <= i) a.resize(i + 1, 0);
+  return a[i];
+}
+
+std::function<void()> redrawOf(bool live) {
+  if (!live) return {};
+  return [] { scenarioSel1(); };
+}
+
+void icon(const std::string& path, float x, float y, bool live, std::function<bool(const eng::Touch&)> h) {
+  eng::Obj o = displayNewImage(path, x, y);
+  if (live) o.setHandler(std::move(h));
+}
+
+// A text shrunk to fit a width.
+eng::Obj fitted(const std::string& s, float x, float y, float size, float maxW) {
+  eng::Obj t = displayNewText(s, x, y, "", size, 1, eng::Align::Center);
+  if (t.contentWidth() > maxW) t.setScale(maxW / t.contentWidth(), maxW / t.contentWidth());
+  return t;
+}
+
+void mapPicker(const MapListEntry* entry, bool live) {
+  int n = (int)G().maps.size();
+  slot(kMapSlot) = std::clamp(slot(kMapSlot), 0, std::max(0, n - 1));
+  gui(216, 30, 240, 20, "", 2).setAlpha(0.7f);
+  if (entry) fitted(entry->name, 240, 20, 20, 200);
+  displayArrows(240, 20, 3.6f, redrawOf(live), kMapSlot, n - 1, kYellow);
+  gui(240, 60, 240, 288, "", 1);
+  if (entry) {
+    std::string d = wrapText(entry->description, 12, 226);
+    eng::Obj t = displayNewText(d, 240, 288, "", 12, 1, eng::Align::Center);
+    if (t.contentHeight() > 54) t.setScale(54 / t.contentHeight(), 54 / t.contentHeight());
+  }
+}
+
+void ownerRow(int n, bool live, std::vector<int>& controllers) {
+  const float y = kSelRowY + kSelRowStep * (n - 1);
+  int ctrl = n <= (int)controllers.size() ? controllers[n - 1] : 0;
+  displayNewImage("img/flag.png", 14, y).setScale(0.55f, 0.55f).setFill(ownerColour(n));
+  std::string label = std::string(kControllerLabels[std::clamp(ctrl, 0, 3)]) + " " + std::to_string(n);
+  eng::Obj l = displayNewText(label, kSelLabelX, y, "", 18, 1, eng::Align::Center);
+  if (live)
+    l.setHandler([n](const eng::Touch& t) { return changePtC(t, n); });
+
+  const auto& all = G().scn_all;
+  int& cs = slot(26 + 2 * n);
+  cs = std::clamp(cs, 0, (int)all.size() - 1);
+  const CountryId& c = all[cs];
+  displayNewImage("img/countries/" + c + "/1.png", kSelCountryX, y);
+  displayArrows(kSelCountryX, y, 1.15f, redrawOf(live), 26 + 2 * n, (int)all.size() - 1, kYellow);
+
+  std::vector<int> cands = candidateHeroes(c);
+  int& hs = slot(27 + 2 * n);
+  if (hs + 1 > (int)cands.size() || hs < 0) hs = 0;
+  if (!cands.empty()) drawHeroBody(G().heroes[cands[hs] - 1], kSelHeroX, y);
+  displayArrows(kSelHeroX, y, 1.15f, redrawOf(live), 27 + 2 * n, (int)cands.size() - 1, kYellow);
+}
+
+}  // namespace
+
+void drawScenarioSelection(const SelectionLook& look) {
+  GameState& g = G();
+  std::vector<int>& controllers = look.controllers ? *look.controllers : g.PtC;
+  cleanImg();
+  displayNewImage(look.background, 240, 160);
+  gui(480, 360, 240, 160, "", 1).setAlpha(0.5f);
+  icon("img/exit.png", look.exitX, look.exitY, look.live, [](const eng::Touch& t) {
+    if (t.phase == eng::Phase::Ended) menuDs();
+    return true;
+  });
+  icon("img/accept.png", look.acceptX, look.acceptY, look.live, scenarioStart);
+
+  slot(kMapSlot) = std::clamp(slot(kMapSlot), 0, std::max(0, (int)g.maps.size() - 1));
+  const MapListEntry* entry = g.maps.empty() ? nullptr : &g.maps[slot(kMapSlot)];
+  mapPicker(entry, look.live);
+  if (!entry) return;
+
+  std::optional<MapFile> m = loadMapFile(entry->key);
+  std::string problem = m ? mapProblem(*m) : "This map cannot be read: its file is missing or damaged.";
+  if (!problem.empty()) {
+    eng::Obj t = fitted(problem, 240, 47, 12, 440);
+    t.setFill(1, 0.55f, 0.4f);
+    return;
+  }
+  std::vector<int> owners = mapOwners(*m);
+  if (controllers.empty()) controllers.assign(owners.size(), 0);
+  displayNewText("Country", kSelCountryX, kSelRowY - 38, "", 20, 1, eng::Align::Center);
+  displayNewText("Hero", kSelHeroX, kSelRowY - 38, "", 20, 1, eng::Align::Center);
+  for (int n : owners) ownerRow(n, look.live, controllers);
+}
+
+void scenarioSel1() { drawScenarioSelection(SelectionLook{}); }
+
+bool changePtC(const eng::Touch& t, int row) {
+  if (t.phase != eng::Phase::Ended || row < 1) return true;
+  auto& ptc = G().PtC;
+  if ((int)ptc.size() < row) ptc.resize(row, 0);
+  ptc[row - 1] = (ptc[row - 1] + 1) % 2;
+  scenarioSel1();
+  return true;
+}
+
+}  // namespace bv
