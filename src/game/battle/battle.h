@@ -1,6 +1,8 @@
 // The tactical battle: setup, screen, touches, combat, movement, spells,
 // turn end, outcome and the computer player.
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,13 +48,45 @@ int manaGain(int intel, int level); // ceil(int x level / 6)
 void rollFastBattle();
 void fastBattle();
 void startBattle();
-// Where the setup screen draws each side: the column centre (controller,
-// country and hero rows) and the height of the hero row.
+// Where the setup screen's rows stand: the type and tier rows (the tier
+// numbers tierStep apart), the "Country" label, and per side the column
+// centre (controller, country and hero rows) and the height of the hero row,
+// with the hero picture and the stat panel placed from the column centre and
+// the hero row.
+struct SetupLayout {
+  float typeY = 0, typeLabelX = 0;
+  float tierY = 0, tierLabelX = 0, tierStep = 0;
+  float countryLabelY = 0;
+  std::array<float, 2> columnX{};
+  float controllerY = 0, countryY = 0;
+  std::array<float, 2> heroY{};
+  float heroDx = 0, statsDx = 0, statsDy = 0;
+};
+const SetupLayout& setupLayout();  // the setup screen's own
 float setupColumnX(int side);
 float setupHeroY(int side);
+// The setup screen's rows from the selectors, with its clamps, in a layout;
+// every arrow calls redraw (none: inert arrows).
+void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw);
 
 // ---- the battle screen -------------------------------------------------------------
 void displayBattle();
+// What of the battle screen takes touches. The battle screen itself takes
+// every stack, shade and hero mount and shows its controls; a view of a
+// scripted battle can narrow that down.
+struct HeroTouch {
+  eng::TouchHandler handler;  // on the mount; none: the hero takes no touches
+  bool body = false;          // the body takes the same touches
+};
+struct BattleView {
+  std::function<bool(int row, int col)> stackTakes;  // none: every stack
+  std::function<bool(int row, int col)> shadeTakes;  // none: every shade
+  std::array<HeroTouch, 2> hero;
+  bool rightBodyOwnFolder = false;  // side 2's hero body from its own folder
+  bool controls = true;             // skip, autoplay and spell cancel
+};
+// Draws the whole battle (clearing every layer first) as the view says.
+void drawBattleView(const BattleView& v);
 bool spellExit(const eng::Touch& t);
 // The battle is live and accepts input: a record that is not the short form.
 bool battleLive();
@@ -97,6 +131,21 @@ int chargeBase(int att, int attLevel, int def, int defLevel);
 std::vector<std::pair<int, int>> meteorCells(int m);
 bool heroTouch(const eng::Touch& t);
 void heroTouchAlt();
+// The spell list of the side to move, drawn over the field: its "Exit"
+// action, its page selector's redraw (none: the first page with inert
+// arrows) and the touch of its cells (none: inert).
+using SpellCellTouch = std::function<bool(const eng::Touch&, int spellId)>;
+struct SpellListView {
+  std::function<void()> exit;
+  std::function<void()> pageTurn;
+  SpellCellTouch cell;
+};
+void drawSpellList(const SpellListView& v);
+// Centre of list cell (row j, column i), both counted from 1.
+float spellCellX(int i);
+float spellCellY(int j);
+// The spell's description and its turns and cost on the list's info strip.
+void describeSpell(int spellId);
 bool spellTouch(const eng::Touch& t, int spellId);
 bool castable(int side, int spellId);
 std::string spellInfoLine(int turns, int cost);

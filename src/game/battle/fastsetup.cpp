@@ -48,13 +48,35 @@ int pickHero(const std::vector<CountryId>& list, int idx) {
 // so 124 keeps side 1's outer arrow whole on the screen (and 356 side 2's).
 // Two such pairs cannot share a line without their inner arrows meeting at
 // the centre line, so side 2's hero row sits one arrow height lower.
-float setupColumnX(int side) { return side == 1 ? 124.0f : 356.0f; }
-float setupHeroY(int side) { return side == 1 ? 236.0f : 270.0f; }
+const SetupLayout& setupLayout() {
+  static const SetupLayout l = [] {
+    SetupLayout s;
+    s.typeY = 24;
+    s.typeLabelX = 120;
+    s.tierY = 56;
+    s.tierLabelX = 120;
+    s.tierStep = 26;
+    s.countryLabelY = 121;
+    s.columnX = {124, 356};
+    s.controllerY = 92;
+    s.countryY = 150;
+    s.heroY = {236, 270};
+    s.heroDx = -30;
+    s.statsDx = 52;
+    s.statsDy = -10;
+    return s;
+  }();
+  return l;
+}
+
+float setupColumnX(int side) { return setupLayout().columnX[side == 1 ? 0 : 1]; }
+float setupHeroY(int side) { return setupLayout().heroY[side == 1 ? 0 : 1]; }
 
 namespace {
 
-void drawSide(int side, const std::vector<CountryId>& list) {
-  const float cx = setupColumnX(side), hy = setupHeroY(side);
+void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l,
+              const std::function<void()>& redraw) {
+  const float cx = l.columnX[side - 1], hy = l.heroY[side - 1];
   const int countrySlot = side, heroSlot = 8 + side, ctrlSlot = 51 + side;
   int n = (int)list.size();
   if (slot(countrySlot) > n - 1) slot(countrySlot) = std::max(0, n - 1);
@@ -62,13 +84,13 @@ void drawSide(int side, const std::vector<CountryId>& list) {
 
   // controller
   int ctrl = std::clamp(slot(ctrlSlot), 0, 3);
-  gui(130, 26, cx, 92, "", 2).setAlpha(0.7f);
-  displayNewText(kControllerNames[ctrl], cx, 92, "", 18, 1, eng::Align::Center);
-  displayArrows(cx, 92, 2, fastBattle, ctrlSlot, 1, kCyan);
+  gui(130, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);
+  displayNewText(kControllerNames[ctrl], cx, l.controllerY, "", 18, 1, eng::Align::Center);
+  displayArrows(cx, l.controllerY, 2, redraw, ctrlSlot, 1, kCyan);
 
   // country: previous, chosen, next
-  drawCountryChoice(list, slot(countrySlot), cx, 150);
-  displayArrows(cx, 150, 2, fastBattle, countrySlot, n - 1, kCyan);
+  drawCountryChoice(list, slot(countrySlot), cx, l.countryY);
+  displayArrows(cx, l.countryY, 2, redraw, countrySlot, n - 1, kCyan);
 
   // hero and its stats
   auto& hs = G().heroes;
@@ -77,13 +99,41 @@ void drawSide(int side, const std::vector<CountryId>& list) {
   if (slot(heroSlot) < 0) slot(heroSlot) = 0;
   if (nh > 0) {
     const HeroType& h = hs[slot(heroSlot)];
-    drawHeroPicture(h, cx - 30, hy);
-    drawHeroStats(h, cx + 52, hy - 10);
+    drawHeroPicture(h, cx + l.heroDx, hy);
+    drawHeroStats(h, cx + l.statsDx, hy + l.statsDy);
   }
-  displayArrows(cx, hy, 3, fastBattle, heroSlot, nh - 1, kCyan);
+  displayArrows(cx, hy, 3, redraw, heroSlot, nh - 1, kCyan);
 }
 
 }  // namespace
+
+void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
+  slot(5) = std::clamp(slot(5), 0, 1);
+  slot(6) = std::clamp(slot(6), 0, 4);
+  displayNewText("Type", l.typeLabelX, l.typeY, "", 20, 1, eng::Align::Center);
+  gui(110, 28, 240, l.typeY, "", 2).setAlpha(0.7f);
+  displayNewText(kTypeNames[slot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
+  displayArrows(240, l.typeY, 2, redraw, 5, 1, kCyan);
+
+  const int tier = slot(6) + 1;
+  displayNewText("Tier", l.tierLabelX, l.tierY, "", 20, 1, eng::Align::Center);
+  for (int d = -1; d <= 1; ++d) {
+    int t = tier + d;
+    if (t < 1 || t > 5) continue;
+    eng::Obj o =
+        displayNewText((double)t, 240 + l.tierStep * d, l.tierY, "", 24, 1, eng::Align::Center);
+    if (d != 0) o.setAlpha(0.6f);
+  }
+  displayArrows(240, l.tierY, 2, redraw, 6, 4, kCyan);
+
+  displayNewText("Country", 240, l.countryLabelY, "", 20, 1, eng::Align::Center);
+  auto list = eligibleCountries(slot(5), tier);
+  if (list.empty())
+    displayNewText("No country fits this type and tier.", 240, 190, "", 16, 1, eng::Align::Center)
+        .setFill(1, 0.85f, 0.3f);
+  drawSide(1, list, l, redraw);
+  drawSide(2, list, l, redraw);
+}
 
 void rollFastBattle() {
   slot(5) = 1;
@@ -115,31 +165,7 @@ void fastBattle() {
   iconButton("img/exit.png", 22, 22, [] { menuDs(); });
   iconButton("img/accept.png", 458, 22, [] { startBattle(); });
 
-  // type and tier
-  slot(5) = std::clamp(slot(5), 0, 1);
-  slot(6) = std::clamp(slot(6), 0, 4);
-  displayNewText("Type", 120, 24, "", 20, 1, eng::Align::Center);
-  gui(110, 28, 240, 24, "", 2).setAlpha(0.7f);
-  displayNewText(kTypeNames[slot(5)], 240, 24, "", 20, 1, eng::Align::Center);
-  displayArrows(240, 24, 2, fastBattle, 5, 1, kCyan);
-
-  const int tier = slot(6) + 1;
-  displayNewText("Tier", 120, 56, "", 20, 1, eng::Align::Center);
-  for (int d = -1; d <= 1; ++d) {
-    int t = tier + d;
-    if (t < 1 || t > 5) continue;
-    eng::Obj o = displayNewText((double)t, 240 + 26 * d, 56, "", 24, 1, eng::Align::Center);
-    if (d != 0) o.setAlpha(0.6f);
-  }
-  displayArrows(240, 56, 2, fastBattle, 6, 4, kCyan);
-
-  displayNewText("Country", 240, 121, "", 20, 1, eng::Align::Center);
-  auto list = eligibleCountries(slot(5), tier);
-  if (list.empty())
-    displayNewText("No country fits this type and tier.", 240, 190, "", 16, 1, eng::Align::Center)
-        .setFill(1, 0.85f, 0.3f);
-  drawSide(1, list);
-  drawSide(2, list);
+  drawSetupRows(setupLayout(), fastBattle);
 }
 
 void startBattle() {

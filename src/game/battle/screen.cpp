@@ -40,25 +40,27 @@ const HeroType* sideHeroType(int side) {
   return hs.empty() ? nullptr : &hs[0];
 }
 
-void drawHero(int side) {
+void drawHero(int side, const BattleView& v) {
   const HeroType* t = sideHeroType(side);
   if (!t) return;
   const bool left = side == 1;
   const float mx = left ? 72 : 408, bx = left ? 68 : 412;
-  const std::string folder = left ? t->country : leftFolder(t->country);
+  const std::string folder = left || v.rightBodyOwnFolder ? t->country : leftFolder(t->country);
   const std::string mountPath = "img/horses/" + std::to_string(t->horse) + ".png";
   const std::string bodyPath = "img/countries/" + folder + "/1.png";
   const auto& horses = tables().horses;
   bool mountFirst = t->horse < 1 || t->horse > (int)horses.size() || horses[t->horse - 1].order == 0;
+  const HeroTouch& touch = v.hero[side - 1];
 
   auto drawMount = [&] {
     eng::Obj m = displayNewImage(mountPath, mx, 130);
     if (!left) m.setXScale(-1);
-    m.setHandler(heroTouch);
+    if (touch.handler) m.setHandler(touch.handler);
   };
   auto drawBody = [&] {
     eng::Obj b = displayNewImage(bodyPath, bx, 105);
     if (!left) b.setXScale(-1);
+    if (touch.handler && touch.body) b.setHandler(touch.handler);
   };
   if (mountFirst) {
     drawMount();
@@ -91,7 +93,7 @@ bool isSelected(int row, int col) {
   return s.a == col && s.b == row;
 }
 
-void drawStack(BattleStack& s, int row, int col) {
+void drawStack(BattleStack& s, int row, int col, bool live) {
   const float x = cellX(col), y = cellY(row);
   std::vector<eng::Obj> aa;
   const bool mine = s.side == G().battle->side;
@@ -108,10 +110,11 @@ void drawStack(BattleStack& s, int row, int col) {
   eng::Obj area = displayNewRect(32, 32, x, y);
   area.setAlpha(0.01f);
   area.setNum("posx", col).setNum("posy", row);
-  area.setHandler([area](const eng::Touch& t) {
-    ballTouch(battleTouchOf(t, area));
-    return false;  // the touch goes on to the cell's shade
-  });
+  if (live)
+    area.setHandler([area](const eng::Touch& t) {
+      ballTouch(battleTouchOf(t, area));
+      return false;  // the touch goes on to the cell's shade
+    });
 
   eng::Obj dark = displayNewText((double)s.count, x + 8, y + 8, "", 17, 1, eng::Align::Center);
   dark.setFill(0, 0, 0);
@@ -124,14 +127,15 @@ void drawStack(BattleStack& s, int row, int col) {
   s.area = area;
 }
 
-void drawShade(int row, int col) {
+void drawShade(int row, int col, bool live) {
   eng::Obj sh = displayNewImage("img/shade.png", cellX(col), cellY(row));
   sh.setAlpha(0.6f);
   sh.setNum("posx", col).setNum("posy", row);
-  sh.setHandler([sh](const eng::Touch& t) {
-    shadeTouch(battleTouchOf(t, sh));
-    return true;
-  });
+  if (live)
+    sh.setHandler([sh](const eng::Touch& t) {
+      shadeTouch(battleTouchOf(t, sh));
+      return true;
+    });
   G().sh[row - 1][col - 1] = sh;
 }
 
@@ -205,7 +209,7 @@ bool battleLive() {
   return b.has_value() && !b->shortForm;
 }
 
-void displayBattle() {
+void drawBattleView(const BattleView& v) {
   auto& g = G();
   if (!battleLive()) return;
   cleanImg();
@@ -214,19 +218,29 @@ void displayBattle() {
   Battle& b = *g.battle;
 
   displayNewImage("img/maps/" + (b.ground.empty() ? std::string("desert") : b.ground) + ".png", 240, 160);
-  if (b.hero[0] != 0) drawHero(1);
-  if (b.hero[1] != 0) drawHero(2);
+  if (b.hero[0] != 0) drawHero(1, v);
+  if (b.hero[1] != 0) drawHero(2, v);
 
+  auto live = [](const std::function<bool(int, int)>& takes, int r, int c) {
+    return !takes || takes(r, c);
+  };
   for (int r = 1; r <= 3; ++r)
-    for (int c = 1; c <= 11; ++c) drawShade(r, c);
+    for (int c = 1; c <= 11; ++c) drawShade(r, c, live(v.shadeTakes, r, c));
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 11; ++c)
-      if (auto& s = b.cell(r, c)) drawStack(*s, r, c);
+      if (auto& s = b.cell(r, c)) drawStack(*s, r, c, live(v.stackTakes, r, c));
 
+  if (!v.controls) return;
   displayNewImage("img/skip_x2.png", 22, 22).setHandler(skipTouch);
   displayNewImage("img/autoplay.png", 58, 22).setHandler(autoplayTouch);
   if (b.controller[b.side - 1] == 4) displayNewImage("img/exit.png", 58, 22).setAlpha(0.8f);
   if (g.spellid != 0) displayNewImage("img/exit.png", 94, 22).setHandler(spellExit);
+}
+
+void displayBattle() {
+  BattleView v;
+  v.hero[0].handler = v.hero[1].handler = heroTouch;
+  drawBattleView(v);
 }
 
 bool spellExit(const eng::Touch& t) {

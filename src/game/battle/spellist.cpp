@@ -43,7 +43,9 @@ void removeOldList() {
   cleanImg(kArrowLayer);
 }
 
-void describe(int spellId) {
+}  // namespace
+
+void describeSpell(int spellId) {
   cleanImg(kInfoLayer);
   const SpellRecord* sp = spell(spellId);
   if (!sp) return;
@@ -53,7 +55,9 @@ void describe(int spellId) {
                  eng::Align::Center);
 }
 
-void drawCell(int spellId, bool live, float x, float y, int side) {
+namespace {
+
+void drawCell(int spellId, const SpellCellTouch& touch, float x, float y, int side) {
   gui(72, 42, x, y, "", 2, kListLayer);
   eng::Obj face = displayNewRect(66, 36, x, y, kListLayer);
   face.setAlpha(0.25f);
@@ -62,7 +66,7 @@ void drawCell(int spellId, bool live, float x, float y, int side) {
     const SpellRecord* sp = spell(spellId);
     if (sp) displayNewText(wrapText(sp->name, 11, 62), x, y, "Zurevava", 11, kListLayer, eng::Align::Center);
   }
-  if (live) face.setHandler([spellId](const eng::Touch& t) { return spellTouch(t, spellId); });
+  if (touch) face.setHandler([spellId, touch](const eng::Touch& t) { return touch(t, spellId); });
 }
 
 }  // namespace
@@ -90,8 +94,21 @@ bool heroTouch(const eng::Touch& t) {
   if (!controllerAccepts(t.touchType)) return true;
   int side = g.battle->side;
   if (!(side == 1 ? t.x < 240 : t.x > 240)) return true;
+  if (!battleHero(side).valid()) return true;
+  SpellListView v;
+  v.exit = [] { displayBattle(); };
+  v.pageTurn = heroTouchAlt;
+  v.cell = spellTouch;
+  drawSpellList(v);
+  return true;
+}
+
+void drawSpellList(const SpellListView& v) {
+  auto& g = G();
+  if (!g.battle) return;
+  const int side = g.battle->side;
   BattleHeroRef hero = battleHero(side);
-  if (!hero.valid()) return true;
+  if (!hero.valid()) return;
 
   // A page turn or a second touch on the hero draws the list anew: the old
   // list, its description and its arrows go first.
@@ -102,29 +119,32 @@ bool heroTouch(const eng::Touch& t) {
   gui(440, 308, 240, 160, "Spells", 1, kListLayer);
   displayNewText("Mana: " + eng::numText(*hero.mana), 110, 25, "Zurevava", 16, kListLayer,
                  eng::Align::Center);
-  newButton(390, 25, "Exit", 16, "Zurevava", [] { displayBattle(); }, 90, 26);
+  newButton(390, 25, "Exit", 16, "Zurevava", v.exit, 90, 26);
 
   static const std::vector<int> none;
   const std::vector<int>& spells = hero.spells ? *hero.spells : none;
   int pages = ((int)spells.size() + kPerPage - 1) / kPerPage;
   if (pages < 1) pages = 1;
   if ((int)g.arrows.size() <= kPageSlot) g.arrows.resize(kPageSlot + 1, 0);
-  int page = g.arrows[kPageSlot];
-  displayArrows(240, 52, 1, heroTouchAlt, kPageSlot, pages - 1);
+  // Without page turns the list shows its first page.
+  int page = v.pageTurn ? g.arrows[kPageSlot] : 0;
+  displayArrows(240, 52, 1, v.pageTurn, kPageSlot, pages - 1);
 
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 5; ++i) {
       int n = page * kPerPage + (j - 1) * 5 + i;  // 1-based entry of the hero's list
       int id = (n >= 1 && n <= (int)spells.size()) ? spells[n - 1] : 0;
-      drawCell(id, true, 240 + (i - 3) * 78.0f, 60 + j * 46.0f, side);
+      drawCell(id, v.cell, spellCellX(i), spellCellY(j), side);
     }
 
   gui(420, 66, 240, kInfoY + 13, "", 2, kListLayer);
   displayNewText("Spell info", 240, kInfoY - 30, "Zurevava", 12, kListLayer, eng::Align::Center)
       .setFill(1, 1, 0.6f);
   adoptFromLayer1(before);
-  return true;
 }
+
+float spellCellX(int i) { return 240 + (i - 3) * 78.0f; }
+float spellCellY(int j) { return 60 + j * 46.0f; }
 
 void heroTouchAlt() {
   auto& g = G();
@@ -149,7 +169,7 @@ bool spellTouch(const eng::Touch& t, int spellId) {
     return true;
   }
   if ((t.phase == eng::Phase::Began || t.phase == eng::Phase::Moved) && spellId != 0) {
-    describe(spellId);
+    describeSpell(spellId);
     return true;
   }
   cleanImg(kInfoLayer);
