@@ -15,23 +15,11 @@
 #include "game/core/state.h"
 #include "game/data/tables.h"
 #include "support/computer_battle.h"
+#include "headless.h"
 
 namespace {
 
-// The bench's main may have started the engine already.
-void ensureHeadless() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
-  if (!eng::headless()) {
-    eng::AppConfig cfg;
-    cfg.headless = true;
-    eng::initApp(cfg);
-  }
-  const char* assets = std::getenv("BRV_ASSETS");
-  eng::setAssetDir(assets ? assets : BRV_ASSET_DIR);
-  eng::useVirtualClock();
-}
+using bvb::ensureHeadless;
 
 void startComputerBattle(uint64_t seed, int type, int tier) {
   bvt::startComputerBattle(seed, type, tier);

@@ -14,6 +14,7 @@
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/services.h"
+#include "game/credits/credits.h"
 #include "game/shell/menu.h"
 #include "game/core/state.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 struct CommandLine {
   std::optional<std::string> dataDir, newsUrl, settingsFile;
+  std::optional<bv::DevTool> dev;
   bool simulator = false;
   bool version = false;
   int windowW = 960, windowH = 640;
@@ -64,6 +66,10 @@ CommandLine parse(int argc, char** argv) {
       value(cl.newsUrl);
     } else if (a == "--settings") {
       value(cl.settingsFile);
+    } else if (a == "--dev") {
+      std::optional<std::string> v;
+      value(v);
+      if (v && !(cl.dev = bv::parseDevTool(*v, &cl.error))) cl.ok = false;
     } else if (a == "--simulator") {
       cl.simulator = true;
     } else if (a == "--version") {
@@ -123,7 +129,8 @@ int main(int argc, char** argv) {
   if (!cl.ok) {
     std::fprintf(stderr,
                  "brimvale: %s\nusage: brimvale [--data-dir DIR] [--simulator] [--news-url URL]"
-                 " [--window WxH] [--settings FILE] [--version]\n",
+                 " [--window WxH] [--settings FILE] [--version]\n"
+                 "       brimvale --dev compare | --dev showoff=COUNTRY | --dev balance\n",
                  cl.error.c_str());
     return 2;
   }
@@ -137,6 +144,13 @@ int main(int argc, char** argv) {
   }
   if (cl.version) {
     std::printf("Brimvale %s\n", eng::settings().version.c_str());
+    return 0;
+  }
+  if (cl.dev && cl.dev->kind == bv::DevTool::Balance) {
+    // The reports need no window: the log and standard output.
+    eng::clearLog();
+    bv::balanceCheckFull();
+    for (const std::string& line : eng::logLines()) std::printf("%s\n", line.c_str());
     return 0;
   }
   if (cl.simulator) eng::settings().simulator = true;
@@ -155,6 +169,11 @@ int main(int argc, char** argv) {
   eng::seedRandom(std::random_device{}() ^ (uint64_t(std::time(nullptr)) << 20));
   bv::resetGameState();
   bv::startUp();
+  if (cl.dev) {
+    // The developer's screen in place of the menu; the back key still leads there.
+    bv::DevTool tool = *cl.dev;
+    eng::onAppStart([tool] { bv::showDevTool(tool); });
+  }
   eng::runMainLoop();
   eng::shutdownApp();
   return 0;

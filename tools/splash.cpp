@@ -54,53 +54,31 @@ void logo(Canvas& c) {
   c.fill(star(330, 32, 7, 3, 5), hex(0xffd54a));
 }
 
-void credit(Canvas& c, int k) {
-  float W = float(c.w), H = float(c.h);
-  switch (k) {
-    case 1:  // studio logo: the little round table
-      roundTable(c, W / 2, H * 0.62f, 0.33f);
-      break;
-    case 2:  // thanks to players: a crowd
-      for (int i = 0; i < 7; ++i) {
-        auto& all = armyCountries();
-        float x = 6 + i * 7.3f, y = H - 6 - (i % 2) * 7.f;
-        drawBall(c, all[(i * 4) % all.size()], x, y - 6, 6.5f, {false});
-      }
-      c.fill(star(W - 6, 6, 4.5f, 1.8f, 5), hex(0xffd54a));
-      break;
-    case 3:  // tools: hammer and brush
-      c.save();
-      c.translate(W / 2, H / 2);
-      c.rotate(-0.7f);
-      inked(c, rrect(0, 4, 2, 12, 1), hex(0x9a6a3a), 0.8f);
-      inked(c, rrect(0, -9, 7, 3.5f, 1), hex(0x8a8e98), 0.8f);
-      c.restore();
-      c.save();
-      c.translate(W / 2, H / 2);
-      c.rotate(0.7f);
-      inked(c, rrect(0, 5, 1.6f, 10, 1), hex(0xe53935), 0.8f);
-      inked(c, poly({{-3, -6}, {3, -6}, {1.5f, -13}, {0, -15}, {-1.5f, -13}}), hex(0x5a3a22), 0.8f);
-      c.fill(rect(-3, -6.5f, 3, -4.5f), hex(0xc0c0c8));
-      c.restore();
-      break;
-    case 4:  // music and sound: notes over a speaker
-      inked(c, poly({{W / 2 - 14, H / 2 - 5}, {W / 2 - 8, H / 2 - 5}, {W / 2 - 1, H / 2 - 11}, {W / 2 - 1, H / 2 + 11}, {W / 2 - 8, H / 2 + 5}, {W / 2 - 14, H / 2 + 5}}), hex(0x42a5f5), 0.9f);
-      for (int i = 0; i < 2; ++i) {
-        float x = W / 2 + 7 + i * 9.f, y = H / 2 + 5 - i * 4.f;
-        inked(c, ellipse(x, y, 2.8f, 2.1f), hex(0x7e57c2), 0.8f);
-        inked(c, rect(x + 1.8f, y - 12, x + 3, y), hex(0x7e57c2), 0.6f);
-      }
-      c.fill(rect(W / 2 + 9.8f, H / 2 - 11, W / 2 + 21, H / 2 - 8.5f), hex(0x7e57c2));
-      break;
-  }
+// Credits pictures: 40 x 32, shown at twice their size in a 72-high row.
+void studioLogo(Canvas& c) { roundTable(c, 20, 20, 0.22f); }
+
+// A little television with a play sign on its screen: the video channel.
+void videoChannel(Canvas& c) {
+  for (float x : {12.f, 28.f}) inked(c, seg(x, 26, x + (x < 20 ? -3 : 3), 30, 1), hex(0x5a3a22), 0.6f);
+  inked(c, seg(18, 8, 12, 2.5f, 0.5f), hex(0x3a3c44), 0.5f);
+  inked(c, seg(22, 8, 29, 2, 0.5f), hex(0x3a3c44), 0.5f);
+  inked(c, circle(12, 2.5f, 1.4f), hex(0xffd54a), 0.5f);
+  inked(c, circle(29, 2, 1.4f), hex(0xffd54a), 0.5f);
+  inked(c, rrect(20, 17, 17, 10, 3), linear(0, 7, hex(0xff8a50), 0, 27, hex(0xd84315)), 1.2f);
+  inked(c, rrect(17, 17, 11.5f, 7.5f, 2.5f), linear(0, 10, hex(0x4fc3f7), 0, 25, hex(0x1565c0)), 0.9f);
+  c.fill(ellipse(13, 12.5f, 6, 2), withA(hex(0xffffff), 0.35f));
+  inked(c, rrect(17, 17.5f, 6, 4, 1.5f), hex(0xe53935), 0.7f);
+  c.fill(poly({{15, 15}, {20, 17.5f}, {15, 20}}), hex(0xffffff));
+  for (float y : {13.f, 19.5f}) inked(c, circle(33, y, 1.6f), hex(0xffd54a), 0.5f);
+  c.fill(star(33, 24.5f, 1.8f, 0.8f, 5), hex(0xfff6c0));
 }
 }  // namespace
 
 void registerSplash() {
   jpg("popup_1.jpg", 480, 320, [](Canvas& c) { studioSplash(c); });
   png("popup_2.png", 360, 200, [](Canvas& c) { logo(c); });
-  // Credits rows show their picture at twice its size in a 72-high row.
-  for (int k = 1; k <= 4; ++k) png("img/credits/" + std::to_string(k) + ".png", 56, 32, [k](Canvas& c) { credit(c, k); });
+  png("img/credits/1.png", 40, 32, [](Canvas& c) { studioLogo(c); });
+  png("img/credits/5.png", 40, 32, [](Canvas& c) { videoChannel(c); });
 }
 
 }  // namespace art

@@ -463,6 +463,23 @@ TEST_F(MenuTest, FastBattleLeavesTheMenuAndTheBackKeyReturns) {
   EXPECT_FALSE(G().battle.has_value());
 }
 
+TEST_F(MenuTest, CreditsLeaveTheMenuAndTheBackKeyReturns) {
+  bvt::writeDoc("cfg", kDoneCfg);
+  startGame(true);
+  G().choose = {1, 2, 5, 4, 5, 6};
+  bvt::tap(95, 284);
+  EXPECT_EQ(G().menu, 0);
+  EXPECT_EQ(G().incredits, 1);
+  EXPECT_FALSE(bvt::showsText("Play Scenario"));
+  EXPECT_NE(bvt::findImage("img/background/menu_7.png"), nullptr);
+  bvt::advance(5000);
+  bvt::back();
+  EXPECT_TRUE(fullMenuShown());
+  EXPECT_EQ(G().incredits, 0);
+  EXPECT_EQ(G().choose, (std::array<int, 6>{0, 0, 1, 1, 0, 0}));
+  EXPECT_EQ(bvt::findImage("img/background/menu_7.png"), nullptr);
+}
+
 struct CfgCase {
   const char* name;
   std::string content;

@@ -53,11 +53,16 @@ eng::Obj displayNewRect(float w, float h, float x, float y, int layer) {
   return keep(eng::newRect(w, h, x, y), layer);
 }
 
-eng::Obj gui(float w, float h, float x, float y, const std::string& title, int style,
-             int layer) {
+eng::Obj panelPicture(float w, float h, float x, float y, int style, int layer) {
   eng::Obj panel =
       displayNewImage("img/gui_320x160_" + std::to_string(style) + ".png", x, y, layer);
   panel.setSize(w, h);
+  return panel;
+}
+
+eng::Obj gui(float w, float h, float x, float y, const std::string& title, int style,
+             int layer) {
+  eng::Obj panel = panelPicture(w, h, x, y, style, layer);
   displayNewText(title, x, y - h / 2 + 14, "", 22, layer, eng::Align::Center);
   return panel;
 }

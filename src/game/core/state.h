@@ -224,6 +224,10 @@ struct GameState {
   // ---- tutorial (tutorial/) ----------------------------------------------------------
 
   // ---- credits and developer screens (credits/) --------------------------------------
+  // The credits rows on screen (1..8): the picture whose climb recycles the
+  // row, and the row's link panel.
+  std::array<eng::Obj, 9> creditPicture;
+  std::array<eng::Obj, 9> creditPanel;
 
   // ---- online battle (online/) ---------------------------------------------------------
 };

@@ -10,6 +10,7 @@
 #include "engine/services.h"
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
+#include "game/credits/credits.h"
 #include "game/data/catalogue.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
@@ -31,7 +32,7 @@ void goScenario() { scenarioSel1(); }
 void goFastBattle() { rollFastBattle(); }
 void goMapEditor() { menuDs(); }
 void goHeroEditor() { menuDs(); }
-void goCredits() { menuDs(); }
+void goCredits() { credits(); }
 
 void backdrop() {
   displayNewImage("img/background/menu_4.png", 240, 160);
