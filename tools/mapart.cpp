@@ -25,21 +25,53 @@ void groundTile(Canvas& c) {
   }
 }
 
-// The lower ground's rim reaching into this cell from its south edge.
+// The lower ground's band along this cell's south edge, 8 deep, in the
+// ground's own texture. Its rim waves with a period of 16, so it is back on
+// its baseline at both sides and in the middle: bands of neighbouring cells
+// join, and at each side it meets a corner piece or a band up the side at
+// its full depth. An open end (the diagonal there holds the same lower
+// ground, whose band runs up this cell's side) rounds the inner corner
+// between the two bands.
+constexpr float kBand = 24, kFillet = 8;
+float rimY(float x) { return kBand + 1.1f * std::sin(x * 6.2831853f / 16); }
+
+void textured(Canvas& c, const Shape& s) {
+  c.pushClip(s);
+  groundTile(c);
+  c.popClip();
+}
+
 void edge(Canvas& c, bool westOpen, bool eastOpen) {
-  std::vector<V2> p;
-  float x0 = westOpen ? -1.f : 5.f, x1 = eastOpen ? 33.f : 27.f;
-  p.push_back({x0, 33});
-  for (int i = 0; i <= 16; ++i) {
-    float x = x0 + (x1 - x0) * i / 16.f;
-    float y = 24 - 1.6f * std::sin(i * 1.3f);
-    if (!westOpen && i < 4) y += (4 - i) * 2.0f;
-    if (!eastOpen && i > 12) y += (i - 12) * 2.0f;
-    p.push_back({x, y});
-  }
-  p.push_back({x1, 33});
-  c.fill(poly(p), hex(0xf4f4f4));
-  c.fill(polyline(std::vector<V2>(p.begin() + 1, p.end() - 1), 0.5f), withA(hex(0xb0b0b0), 0.8f));
+  std::vector<V2> rim;
+  for (int i = 0; i <= 32; ++i) rim.push_back({(float)i, rimY((float)i)});
+  std::vector<V2> band = rim;
+  band.front().x = -1;
+  band.back().x = 33;
+  band.push_back({33, 33});
+  band.push_back({-1, 33});
+  Shape shape = poly(band);
+  // Inner corners: the square between the band and the side band, less the
+  // circle that rounds it.
+  const Shape hollow = circle(16, 16, kFillet);
+  if (westOpen) shape = unite(shape, subtract(rect(-1, 16, 16, 25), hollow));
+  if (eastOpen) shape = unite(shape, subtract(rect(16, 16, 33, 25), hollow));
+  textured(c, shape);
+  // The rim's line, except where an open end hands over to the fillet.
+  std::vector<V2> line;
+  for (const V2& p : rim)
+    if ((!westOpen || p.x >= 16) && (!eastOpen || p.x <= 16)) line.push_back(p);
+  const Col ink = withA(hex(0xb0b0b0), 0.8f);
+  if (line.size() > 1) c.fill(polyline(line, 0.5f), ink);
+  if (westOpen) c.fill(polyline(arcPts(16, 16, kFillet, kFillet, 1.5708f, 3.1416f, 12), 0.5f), ink);
+  if (eastOpen) c.fill(polyline(arcPts(16, 16, kFillet, kFillet, 0.f, 1.5708f, 12), 0.5f), ink);
+}
+
+// The lower ground rounding an outer corner at this cell's south-west
+// corner, between two bands that end square at that corner.
+void corner(Canvas& c) {
+  textured(c, circle(0, 32, 32 - kBand));
+  c.fill(polyline(arcPts(0, 32, 32 - kBand, 32 - kBand, -1.5708f, 0.f, 12), 0.5f),
+         withA(hex(0xb0b0b0), 0.8f));
 }
 
 void environment(Canvas& c, int k) {
@@ -158,10 +190,7 @@ void registerMap() {
   png("img/map/ground_i.png", 32, 32, [](Canvas& c) { edge(c, false, true); });
   png("img/map/ground_i2.png", 32, 32, [](Canvas& c) { edge(c, true, false); });
   png("img/map/ground_b.png", 32, 32, [](Canvas& c) { edge(c, false, false); });
-  png("img/map/ground_c.png", 32, 32, [](Canvas& c) {
-    c.fill(circle(0, 32, 9), hex(0xf4f4f4));
-    c.fill(ring(0, 32, 9, 0.8f), withA(hex(0xb0b0b0), 0.8f));
-  });
+  png("img/map/ground_c.png", 32, 32, [](Canvas& c) { corner(c); });
   for (int k = 0; k <= 5; ++k) png("img/map/environment/" + std::to_string(k) + ".png", 32, 32, [k](Canvas& c) { environment(c, k); });
   for (int k = 0; k <= 10; ++k) png("img/map/building/" + std::to_string(k) + ".png", 32, 32, [k](Canvas& c) { building(c, k); });
 }
