@@ -1,0 +1,151 @@
+// Hostile map files tried from the scenario selection screen: each shows
+// its message (or the silence of a one-owner map), accept starts nothing it
+// should not, the back key leads to a working menu, and no file changes.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "scenario_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bv::G;
+using bv::json;
+using bvt::textMap;
+
+constexpr const char* kUnreadable = "This map cannot be read: its file is missing or damaged.";
+
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    out[e.path().filename().string()] = ss.str();
+  }
+  return out;
+}
+
+json asJson(const bv::MapFile& m) { return bv::toJson(m); }
+
+std::string square(int side) {
+  std::vector<std::string> rows(side, std::string(side, '.'));
+  rows[0][0] = '1';
+  rows[side - 2][side - 1] = '2';
+  return asJson(textMap(rows)).dump();
+}
+
+struct Case {
+  std::string what;
+  std::string text;     // the map file
+  std::string message;  // "" silence
+  bool starts = false;
+};
+
+// Deep arrays in place of a chest's data: read as no object.
+std::string deepCell(const json& good, const std::string& deep) {
+  std::string text = good.dump(), cell = good[0][3][3].dump();
+  return text.replace(text.find(cell), cell.size(), "[1,0,10," + deep + "]");
+}
+
+std::vector<Case> cases() {
+  const json good = asJson(bvt::smallMap());
+  auto edited = [&](auto fn) {
+    json j = good;
+    fn(j);
+    return j.dump();
+  };
+  std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  return {
+      {"ragged", edited([](json& j) { j[0][3].erase(2); }), kUnreadable},
+      {"8 x 8", square(8), "This map is too small: a scenario needs at least 9 x 9 cells."},
+      {"64 x 64", square(64), "", true},
+      {"65 x 65", square(65), kUnreadable},
+      {"item out of range", edited([](json& j) { j[0][3][3] = {1, 0, 10, 1, nullptr, 4000}; }),
+       "A chest holds an unknown item."},
+      {"object code out of range", edited([](json& j) { j[0][3][3] = {1, 0, 77}; }),
+       "A map object has an unknown code."},
+      {"ground and obstacle out of range", edited([](json& j) { j[0][3][3] = {99, -4, 0}; }), "", true},
+      {"unknown countries", edited([](json& j) {
+         j[0][3][3] = {1, 0, 843, {{"country", "atlantisball"}, {"tier", 2}}};
+         j[1][0]["country"] = "atlantisball";
+       }), "", true},
+      {"owners 1 and 3", edited([](json& j) {
+         j[0][8][7][5] = 3;
+         j[1][1]["owner"] = 3;
+       }), "The castles' owners skip a player number."},
+      {"castle on the bottom row", edited([](json& j) { std::swap(j[0][8][7], j[0][8][8]); }),
+       "A castle stands on the bottom row: its hero would have no cell."},
+      {"duplicate city ids", edited([](json& j) {
+         j[0][8][7][3] = 1;
+         j[1][1]["cityid"] = 1;
+       }), "Two cities share one castle's number."},
+      {"one owner", edited([](json& j) {
+         j[0][8][7][5] = 1;
+         j[1][1]["owner"] = 1;
+       }), ""},
+      {"mine owner naming no player", edited([](json& j) { j[0][5][1][4] = 7; }), "", true},
+      {"deep nesting", deep, kUnreadable},
+      {"deep nesting in a cell", deepCell(good, deep), "", true},
+      {"not a map", "{\"grid\": 3}", kUnreadable},
+  };
+}
+
+class HostileMapTest : public bvt::ScenarioTest {};
+
+TEST_F(HostileMapTest, EachMapShowsItsMessageAndNothingIsWritten) {
+  const std::vector<Case> all = cases();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Case& c = all[i];
+    SCOPED_TRACE(c.what);
+    std::string name = "Hostile " + std::to_string(i);
+    offerMapText(c.text, name);
+    G().arrows[13] = mapIndex(name);
+    G().sc_players.clear();
+    bv::scenarioSel1();
+    auto before = snapshot(dir_);
+    if (!c.message.empty()) {
+      EXPECT_TRUE(bvt::showsText(c.message));
+    }
+    bvt::tap(458, 22);
+    bvt::advance(200);
+    EXPECT_EQ(!G().sc_players.empty(), c.starts);
+    if (c.starts) {
+      EXPECT_TRUE(bvt::showsText("Day 1, Week 1, Month 1, Year 1"));
+      for (const auto& col : G().sc_map)
+        for (const auto& cell : col)
+          if (cell.code == 3) {
+            EXPECT_EQ(cell.mineOwner.value_or(0), 0);
+          }
+    } else {
+      // The message again, or the one-owner map's rows.
+      EXPECT_TRUE(c.message.empty() ? bvt::showsText("Country") : bvt::showsText(c.message));
+    }
+    bvt::back();
+    bvt::advance(10);
+    EXPECT_TRUE(bvt::showsText("Play Scenario"));
+    EXPECT_TRUE(eng::renderFrame());
+    EXPECT_EQ(snapshot(dir_), before);
+  }
+}
+
+TEST_F(HostileMapTest, AFileDeletedMeanwhileShowsWhyAndStartsNothing) {
+  offerMap(bvt::smallMap(), "Gone soon");
+  G().arrows[13] = mapIndex("Gone soon");
+  bv::scenarioSel1();
+  EXPECT_TRUE(bvt::showsText("Player 2"));
+  fs::remove(bvt::docPath("map_Gone soon"));
+  auto before = snapshot(dir_);
+  bvt::tap(458, 22);
+  bvt::advance(200);
+  EXPECT_TRUE(G().sc_players.empty());
+  EXPECT_TRUE(bvt::showsText(kUnreadable));
+  EXPECT_FALSE(bvt::showsText("Player 2"));
+  bvt::tap(458, 22);  // still nothing
+  EXPECT_TRUE(G().sc_players.empty());
+  EXPECT_EQ(snapshot(dir_), before);
+}
+
+}  // namespace
