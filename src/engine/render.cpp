@@ -51,11 +51,36 @@ SDL_Texture* imageTex(SDL_Renderer* r, RendererCache& c, const std::string& rel,
 }
 
 // The software renderer stretches and blends pixel by pixel on every frame,
-// which is slow for scaled pictures. For it, a picture drawn upright at
-// another size is scaled once (smoothly) into a texture of that size, with any
-// mirroring baked in, and then copied 1:1.
+// which is slow for scaled pictures and slower still for turned ones. For it,
+// a picture drawn upright or turned by right angles at another size is scaled
+// once (smoothly) into a texture of that size, with any mirroring and the turn
+// baked in, and then copied 1:1.
 bool isSoft(SDL_Renderer* r);
 Uint8 byte(float v);
+
+// Quarter turns clockwise (0-3) of a rotation by right angles, -1 otherwise.
+int quarterTurns(float degrees) {
+  float q = degrees / 90.0f;
+  if (!(std::fabs(q - std::round(q)) < 1e-4f)) return -1;
+  return ((int(std::lround(q)) % 4) + 4) % 4;
+}
+
+// A copy of s turned by q quarter turns clockwise.
+SDL_Surface* turned(SDL_Surface* s, int q) {
+  int w = s->w, h = s->h, tw = q % 2 ? h : w, th = q % 2 ? w : h;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  const Uint32* src = static_cast<const Uint32*>(s->pixels);
+  Uint32* dst = static_cast<Uint32*>(out->pixels);
+  int sp = s->pitch / 4, dp = out->pitch / 4;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int nx = q == 1 ? h - 1 - y : q == 2 ? w - 1 - x : q == 3 ? y : x;
+      int ny = q == 1 ? x : q == 2 ? h - 1 - y : q == 3 ? w - 1 - x : y;
+      dst[ny * dp + nx] = src[y * sp + x];
+    }
+  return out;
+}
 
 SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& rel,
                           SDL_FRect& dst, const ObjectData& d, bool* opaque) {
@@ -66,7 +91,9 @@ SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& 
   if (w <= 0 || h <= 0 || w > 2048 || h > 2048) return nullptr;
   Uint8 a = byte(d.alpha), tr = byte(d.fill.r), tg = byte(d.fill.g), tb = byte(d.fill.b);
   bool modulated = a != 255 || tr != 255 || tg != 255 || tb != 255;
-  if (w == s->w && h == s->h && !flipX && !flipY && !modulated) return nullptr;  // plain copy is fast
+  const int q = quarterTurns(d.rotation);
+  if (q < 0) return nullptr;
+  if (w == s->w && h == s->h && !flipX && !flipY && !modulated && q == 0) return nullptr;  // plain copy is fast
   std::string key = assetPath(rel);
   key += '\x1f';
   key += std::to_string(w);
@@ -74,6 +101,7 @@ SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& 
   key += std::to_string(h);
   if (flipX) key += 'h';
   if (flipY) key += 'v';
+  if (q) key += char('0' + q);
   if (modulated) {
     key += '/';
     key += std::to_string((Uint32(a) << 24) | (tr << 16) | (tg << 8) | tb);
@@ -120,6 +148,12 @@ SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& 
             px[y * pitch + x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
           }
       }
+      if (scaled && q) {
+        SDL_Surface* t2 = turned(out, q);
+        SDL_FreeSurface(out);
+        out = t2;
+        scaled = out != nullptr;
+      }
       if (scaled) {
         t = SDL_CreateTextureFromSurface(r, out);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -130,10 +164,12 @@ SDL_Texture* prescaledTex(SDL_Renderer* r, RendererCache& c, const std::string& 
   }
   if (!t) return nullptr;
   imageTex(r, c, rel, opaque);  // learns whether the picture is opaque
-  dst.x = std::round(dst.x);
-  dst.y = std::round(dst.y);
-  dst.w = float(w);
-  dst.h = float(h);
+  // A quarter turn about the centre swaps the sides.
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  dst.w = float(q % 2 ? h : w);
+  dst.h = float(q % 2 ? w : h);
+  dst.x = std::round(cx - dst.w / 2);
+  dst.y = std::round(cy - dst.h / 2);
   return t;
 }
 
@@ -314,8 +350,8 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
         bool opaque = false;
         SDL_Texture* t = nullptr;
         const std::string& pic = pictureFor(d->path, ts);
-        if (isSoft(r) && d->rotation == 0 && (t = prescaledTex(r, c, pic, dst, *d, &opaque))) {
-          // Mirroring, tint and alpha are already in the texture.
+        if (isSoft(r) && (t = prescaledTex(r, c, pic, dst, *d, &opaque))) {
+          // Mirroring, the turn, tint and alpha are already in the texture.
           SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetTextureColorMod(t, 255, 255, 255);
           SDL_SetTextureAlphaMod(t, 255);

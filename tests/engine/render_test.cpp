@@ -93,6 +93,31 @@ TEST_F(RenderTest, FieldAndRotatedShapesDraw) {
   SDL_FreeSurface(s);
 }
 
+// Turns by right angles, mirrored or not, keep their sides where the turn
+// puts them (the block is red on its left, blue on its right).
+TEST_F(RenderTest, PicturesTurnedByRightAnglesShowTheirSidesTurned) {
+  std::string png = enginetest::assetFolder() + "/turned.png";
+  struct Case {
+    float x, rotation, xScale;
+    Uint32 top, bottom;
+  } cases[] = {{60, 90, 2, 0xFF0000, 0x0000FF},  {140, 270, 2, 0x0000FF, 0xFF0000},
+               {220, -90, 2, 0x0000FF, 0xFF0000}, {300, 90, -2, 0x0000FF, 0xFF0000},
+               {380, 450, 2, 0xFF0000, 0x0000FF}};
+  for (const Case& c : cases) eng::newImage("img/block.png", c.x, 100).setScale(c.xScale, 2).setRotation(c.rotation);
+  eng::newImage("img/block.png", 240, 200).setScale(2, 2).setRotation(180);
+  ASSERT_TRUE(eng::renderFrame(png, 2));
+  SDL_Surface* s = loadFrame(png);
+  ASSERT_NE(s, nullptr);
+  for (const Case& c : cases) {
+    EXPECT_EQ(pixelAt(s, int(c.x * 2), 85 * 2), c.top) << c.x;
+    EXPECT_EQ(pixelAt(s, int(c.x * 2), 115 * 2), c.bottom) << c.x;
+    EXPECT_EQ(pixelAt(s, int((c.x - 15) * 2), 100 * 2), 0u) << c.x << ": 20 wide once turned";
+  }
+  EXPECT_EQ(pixelAt(s, 225 * 2, 200 * 2), 0x0000FFu);
+  EXPECT_EQ(pixelAt(s, 255 * 2, 200 * 2), 0xFF0000u);
+  SDL_FreeSurface(s);
+}
+
 TEST_F(RenderTest, CachedFramesAreFast) {
   eng::newRect(480, 320, 240, 160).setFill(0.2f, 0.3f, 0.4f);
   for (int i = 0; i < 40; ++i) {

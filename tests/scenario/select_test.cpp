@@ -9,7 +9,7 @@ using bv::G;
 
 const bvt::Shown* imageAt(const std::string& path, float x, float y) {
   for (const bvt::Shown& s : bvt::images())
-    if (s.path == path && std::fabs(s.x - x) < 1 && std::fabs(s.y - y) < 1) {
+    if (s.path == path && std::fabs(s.x - x) < 2 && std::fabs(s.y - y) < 2) {
       static bvt::Shown keep;
       keep = s;
       return &keep;

@@ -68,12 +68,4 @@ eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr,
   return body;
 }
 
-eng::Obj drawHeroBody(const HeroType& h, float x, float y, int layer, float scale) {
-  eng::Obj body = displayNewImage("img/countries/" + h.country + "/1.png", x, y, layer);
-  body.setScale(scale, scale);
-  for (int a : h.attr)
-    displayNewImage("img/attributes/" + std::to_string(a) + ".png", x, y, layer).setScale(scale, scale);
-  return body;
-}
-
 }  // namespace bv

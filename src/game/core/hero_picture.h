@@ -19,10 +19,6 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer = 1, float s
 eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr, float x,
                          float y, float scale = 1, int layer = 1);
 
-// The hero without its mount: the country's body with the overlays on top,
-// centred at (x, y). Returns the body (the touch target of lists and maps).
-eng::Obj drawHeroBody(const HeroType& h, float x, float y, int layer = 1, float scale = 1);
-
 // Colour of a hero stat: 15 and more magenta, 9-14 green, 5-8 yellow, else red.
 eng::Color statColour(int v);
 

@@ -91,7 +91,7 @@ void drawHero(const ScenarioHero& h, float sx, float sy, bool selected) {
       .setFill(ownerColour(h.owner));
   if (h.hid < 1 || h.hid > (int)types.size()) return;
   size_t first = G().img_array[kTopLayer].size();
-  eng::Obj body = drawHeroBody(types[h.hid - 1], sx, sy, kTopLayer, 0.9f);
+  eng::Obj body = drawBodyPicture(types[h.hid - 1].country, types[h.hid - 1].attr, sx, sy, 0.9f, kTopLayer);
   body.setNum("hid", h.id).setNum("cx", h.pos.x).setNum("cy", h.pos.y);
   scListen(body, scHeroTouch);
   if (selected) {

@@ -67,7 +67,7 @@ void heroList(int me) {
   drawList(kHeroColumnX, g.sc_local.heroTop, (int)heroes.size(), cUp2, cDown2, [&](int n, float y) {
     const ScenarioHero& h = g.sc_heroes[heroes[n]];
     if (h.hid < 1 || h.hid > (int)g.heroes.size()) return;
-    eng::Obj body = drawHeroBody(g.heroes[h.hid - 1], kHeroColumnX, y, 1, 0.7f);
+    eng::Obj body = drawBodyPicture(g.heroes[h.hid - 1].country, g.heroes[h.hid - 1].attr, kHeroColumnX, y, 0.7f);
     body.setNum("cx", h.pos.x).setNum("cy", h.pos.y);
     scListen(body, ccTouch);
   });

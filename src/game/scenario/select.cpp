@@ -28,9 +28,11 @@ std::function<void()> redrawOf(bool live) {
   return [] { scenarioSel1(); };
 }
 
-void icon(const std::string& path, float x, float y, bool live, std::function<bool(const eng::Touch&)> h) {
-  eng::Obj o = displayNewImage(path, x, y);
-  if (live) o.setHandler(std::move(h));
+void icon(const std::string& path, float x, float y, bool live, void (*action)()) {
+  if (live)
+    iconButton(path, x, y, action);
+  else
+    displayNewImage(path, x, y);
 }
 
 // A text shrunk to fit a width.
@@ -73,7 +75,7 @@ void ownerRow(int n, bool live, std::vector<int>& controllers) {
   std::vector<int> cands = candidateHeroes(c);
   int& hs = slot(27 + 2 * n);
   if (hs + 1 > (int)cands.size() || hs < 0) hs = 0;
-  if (!cands.empty()) drawHeroBody(G().heroes[cands[hs] - 1], kSelHeroX, y);
+  if (!cands.empty()) drawBodyPicture(G().heroes[cands[hs] - 1].country, G().heroes[cands[hs] - 1].attr, kSelHeroX, y);
   displayArrows(kSelHeroX, y, 1.15f, redrawOf(live), 27 + 2 * n, (int)cands.size() - 1, kYellow);
 }
 
@@ -85,11 +87,8 @@ void drawScenarioSelection(const SelectionLook& look) {
   cleanImg();
   displayNewImage(look.background, 240, 160);
   gui(480, 360, 240, 160, "", 1).setAlpha(0.5f);
-  icon("img/exit.png", look.exitX, look.exitY, look.live, [](const eng::Touch& t) {
-    if (t.phase == eng::Phase::Ended) menuDs();
-    return true;
-  });
-  icon("img/accept.png", look.acceptX, look.acceptY, look.live, scenarioStart);
+  icon("img/exit.png", look.exitX, look.exitY, look.live, menuDs);
+  icon("img/accept.png", look.acceptX, look.acceptY, look.live, [] { startScenario(); });
 
   slot(kMapSlot) = std::clamp(slot(kMapSlot), 0, std::max(0, (int)g.maps.size() - 1));
   const MapListEntry* entry = g.maps.empty() ? nullptr : &g.maps[slot(kMapSlot)];
