@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,9 +41,29 @@ struct BattleHeroRef {
   std::vector<int> items;
   bool valid() const { return mana != nullptr; }
 };
+// Mode 1 finds the row in heroes_, mode 2 in sc_heroes.
 BattleHeroRef battleHero(int side);
 int manaCap(int intel, int level);  // ceil(int x level x 5)
 int manaGain(int intel, int level); // ceil(int x level / 6)
+
+// ---- scenario battles --------------------------------------------------------------
+// The three stacks of a neutral army (slots 1..3 of side 2): "One tier" (btype 2)
+// splits the amount in thirds at one tier; any other btype gives tiers t, t-1,
+// t-2 (never below 1) with the smallest stack at the strongest tier.
+std::array<ArmySlot, 3> neutralSplit(const WildArmy& w);
+// Builds a scenario battle (mode 2) into G().battle without drawing it. Side 1
+// is hero hid1, else the garrison of city1; side 2 the neutral army wild, else
+// hero hid2, else the garrison of city2 (0 = none). A side of a computer
+// player, and a neutral army, is played by the computer. Heroes start with
+// full mana, worn items' intelligence included. ground "" is "desert".
+void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
+                  const std::optional<WildArmy>& wild = std::nullopt);
+// buildBattle2, then the battle screen, then the computer side's first move.
+void prepareBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
+                    const std::optional<WildArmy>& wild = std::nullopt);
+// A scenario hero's experience grows by value; it rises a level while its xp
+// is above the next threshold (level 11 is the last).
+void gainExperience(ScenarioHero& h, int value);
 
 // ---- the setup screen ------------------------------------------------------------
 void rollFastBattle();
@@ -88,7 +109,8 @@ struct BattleView {
 // Draws the whole battle (clearing every layer first) as the view says.
 void drawBattleView(const BattleView& v);
 bool spellExit(const eng::Touch& t);
-// The battle is live and accepts input: a record that is not the short form.
+// The battle is live and accepts input: a record that is neither the short
+// form nor a scenario battle whose report shows.
 bool battleLive();
 
 // ---- touches, reach and combat -------------------------------------------------------
@@ -152,6 +174,10 @@ std::string spellInfoLine(int turns, int cost);
 
 // ---- outcome and computer player -------------------------------------------------------
 void battleOutcome();
+// The end of a scenario battle: the report of both armies over the field, the
+// outcome written into the scenario state and the record marked over; its
+// exit returns to the map once.
+void scenarioBattleOutcome();
 void aiMove();
 void ballTouchAI(int col, int row, eng::Obj area);
 void shadeTouchAI(int col, int row);

@@ -1,11 +1,11 @@
 // The end of a battle. A fast battle shows its result screen: the winner's
 // portrait over a cheering crowd, the loser's fallen, the result line and an
-// exit to the main menu.
+// exit to the main menu. A scenario battle reports and writes back
+// (scenario_outcome.cpp).
 #include <string>
 
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
-#include "engine/services.h"
 #include "game/shell/menu.h"
 #include "game/data/tables.h"
 
@@ -91,9 +91,7 @@ void battleOutcome() {
   auto& g = G();
   if (!g.battle || g.battle->shortForm) return;
   if (g.battle->mode == 2) {
-    // The scenario's report and write-back join when the scenario does.
-    eng::logLine("[Battle] scenario battle over; returning to the menu");
-    menuDs();
+    scenarioBattleOutcome();
     return;
   }
   fastResult();

@@ -206,7 +206,7 @@ bool autoplayTouch(const eng::Touch& t) {
 
 bool battleLive() {
   const auto& b = G().battle;
-  return b.has_value() && !b->shortForm;
+  return b.has_value() && !b->shortForm && !b->over;
 }
 
 void drawBattleView(const BattleView& v) {

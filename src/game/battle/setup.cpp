@@ -5,6 +5,7 @@
 
 #include "game/battle/battle.h"
 #include "engine/clock.h"
+#include "game/core/basic.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -33,6 +34,34 @@ const HeroType* heroTypeAt(int hid) {
   auto& hs = G().heroes;
   if (hid >= 1 && hid <= (int)hs.size()) return &hs[hid - 1];
   return nullptr;
+}
+
+ScenarioHero* scenarioHeroById(int id) {
+  ScenarioHero* found = nullptr;
+  for (auto& h : G().sc_heroes)
+    if (h.id == id) found = &h;  // the last match wins
+  return found;
+}
+
+// A scenario side that the computer plays is played as "AI (Easy)": the other
+// codes name levels the computer player does not have, and would leave the
+// side without moves.
+int scenarioController(int type) { return type > 0 ? 1 : 0; }
+
+int ownerType(int owner) {
+  auto& ps = G().sc_players;
+  return owner >= 1 && owner <= (int)ps.size() ? ps[owner - 1].type : 0;
+}
+
+// A side of a city: its garrison, played by the computer for a computer owner.
+void placeGarrison(Battle& b, int cityid, int side) {
+  for (const ScCity& c : G().sc_cities)
+    if (c.cityid == cityid) {
+      b.city[side - 1] = cityid;
+      b.controller[side - 1] = scenarioController(ownerType(c.owner));
+      placeArmy(b, c.army, side);
+      return;
+    }
 }
 
 }  // namespace
@@ -75,9 +104,17 @@ BattleHeroRef battleHero(int side) {
   if (!g.battle || side < 1 || side > 2) return r;
   int id = g.battle->hero[side - 1];
   if (id == 0) return r;
-  // Scenario heroes (mode 2) are looked up by the scenario; a fast battle's in
-  // heroes_.
-  if (g.battle->mode == 2) return r;
+  if (g.battle->mode == 2) {
+    ScenarioHero* h = scenarioHeroById(id);
+    if (!h) return r;
+    r.mana = &h->mana;
+    r.level = h->level;
+    r.type = heroTypeAt(h->hid);
+    if (!r.type && !g.heroes.empty()) r.type = &g.heroes[0];
+    r.spells = &h->spells;
+    r.items = h->items;
+    return r;
+  }
   FastBattleHero* h = fastHeroById(id);
   if (!h) return r;
   r.mana = &h->mana;
@@ -143,6 +180,85 @@ void prepareBattle(int h1, int h2) {
   g.spellid = 0;
   g.selectedBall = Selection{};
   ++g.battleSerial;
+}
+
+std::array<ArmySlot, 3> neutralSplit(const WildArmy& w) {
+  const int a = w.amount;
+  auto ceilDiv = [](int n, int d) { return n > 0 ? (n + d - 1) / d : -((-n) / d); };
+  int c[3];
+  int tiers[3];
+  if (w.btype == 2) {
+    c[0] = ceilDiv(a, 3);
+    c[1] = ceilDiv(a - c[0], 2);
+    for (int& t : tiers) t = w.tier;
+  } else {
+    c[0] = ceilDiv(a, 6);
+    c[1] = 2 * ceilDiv(a - c[0], 5);
+    for (int i = 0; i < 3; ++i) tiers[i] = std::max(1, w.tier - i);
+  }
+  c[2] = a - c[0] - c[1];
+  std::array<ArmySlot, 3> out;
+  for (int i = 0; i < 3; ++i) out[i] = {w.country, tiers[i], c[i]};
+  return out;
+}
+
+void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
+                  const std::optional<WildArmy>& wild) {
+  auto& g = G();
+  g.battle = freshBattle();
+  Battle& b = *g.battle;
+  g.afterMove = 0;
+
+  if (hid1 != 0)
+    b.hero[0] = hid1;
+  else if (city1 != 0)
+    placeGarrison(b, city1, 1);
+
+  if (wild) {
+    g.aiBg = *wild;
+    const auto split = neutralSplit(*wild);
+    Army army;
+    for (int i = 0; i < 3; ++i) army[i] = split[i];
+    placeArmy(b, army, 2);
+    b.controller[0] = 0;
+    b.controller[1] = scenarioController(wild->difficulty);
+  } else if (hid2 != 0) {
+    b.hero[1] = hid2;
+  } else if (city2 != 0) {
+    placeGarrison(b, city2, 2);
+  }
+
+  // After the sides: a computer player's hero keeps its controller even
+  // against a neutral army.
+  for (int side = 1; side <= 2; ++side) {
+    const int id = b.hero[side - 1];
+    if (id == 0) continue;
+    ScenarioHero* h = scenarioHeroById(id);
+    if (!h) {
+      b.hero[side - 1] = 0;  // no such hero: the side fights without one
+      continue;
+    }
+    if (int type = ownerType(h->owner); type > 0) b.controller[side - 1] = scenarioController(type);
+    const HeroType* t = heroTypeAt(h->hid);
+    const int intel = (t ? t->intel : 0) + bonusOf(getHeroBonus(h->items, false), "int");
+    h->mana = manaCap(intel, h->level);
+    placeArmy(b, h->army, side);
+  }
+
+  b.mode = 2;
+  b.ground = ground.empty() ? "desert" : ground;
+  g.wait = 0;
+  g.inSpells = 0;
+  g.spellid = 0;
+  g.selectedBall = Selection{};
+  ++g.battleSerial;
+}
+
+void prepareBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
+                    const std::optional<WildArmy>& wild) {
+  buildBattle2(hid1, hid2, ground, city1, city2, wild);
+  displayBattle();
+  aiMove();
 }
 
 }  // namespace bv

@@ -51,6 +51,7 @@ struct Battle {
   std::array<int, 2> reserved{0, 0};     // element 10
   std::array<int, 2> controller{0, 0};   // element 11
   bool shortForm = false;                // the result screen's short record
+  bool over = false;  // a scenario battle's report shows: the record stays, nothing acts
 
   std::optional<BattleStack>& cell(int row, int col) { return cells[row - 1][col - 1]; }
   const std::optional<BattleStack>& cell(int row, int col) const { return cells[row - 1][col - 1]; }
@@ -218,6 +219,10 @@ struct GameState {
   int buildingOn = 0;
   int dontMoveCamera = 0;
   int displBl = 0;
+  int64_t st = 0;     // clock (ms) at the last touch begin on a hero's body
+  int jdsajd = 0;     // index in sc_heroes of the hero whose information shows (or showed last)
+  int jdsajd2 = 0;    // selected pocket box 1..4 of that dialog, 0 none
+  int hst = 0;        // index in sc_heroes of the hero at the spell tower (or there last)
 
   // ---- editors (editors/) ------------------------------------------------------------
 
