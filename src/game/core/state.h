@@ -163,6 +163,16 @@ struct ScLocal {
   bool operator==(const ScLocal&) const = default;
 };
 
+// The map editor's working map: view centre, players offered for castles,
+// the next city id, name and description.
+struct MapDraft {
+  int cx = 5, cy = 5;
+  int players = 4;
+  int nextCity = 1;
+  std::string name;
+  std::string description;
+};
+
 struct GameState {
   // settings and news
   SettingsRecord config;
@@ -225,6 +235,21 @@ struct GameState {
   int hst = 0;        // index in sc_heroes of the hero at the spell tower (or there last)
 
   // ---- editors (editors/) ------------------------------------------------------------
+  // Map editor: kept for the program's life (the menu's reset leaves it).
+  std::array<int, 2> me{1, 1};               // tool: tab 1-4, palette entry
+  std::array<int, 3> me_c{4, 5, 10};         // highest entry of tabs 1 to 3
+  std::vector<std::vector<MapCell>> me_map;  // working grid, me_map[x-1][y-1]
+  MapDraft me_map2;
+  MapMode me_local;                          // game type and capture-base cell
+  long long hhhh = 0;                        // wall second of the last full redraw
+  std::array<int, 2> eeee{0, 0};             // cell of the open placement dialog
+  int aa = 0;                                // list position awaiting the delete question
+  long long ttt = 0;                         // wall second of the last carried-out delete
+  int me_dialog = 0;                         // serial of the open panel, 0 none
+  int me_serial = 0;                         // last panel serial handed out
+  bool me_stale = false;                     // a skipped redraw waits for the next second
+  bool me_catchUp = false;                   // that redraw is scheduled
+  bool me_deleting = false;                  // a confirmed delete waits for its deferral
 
   // ---- tutorial (tutorial/) ----------------------------------------------------------
 
@@ -248,6 +273,7 @@ enum : int {
   kGroupCredits = 22,
   kGroupScenario = 23,
   kGroupUi = 24,       // button fades, short redraw delays
+  kGroupMapEditor = 25,  // the map editor's deferred redraws
 };
 
 }  // namespace bv

@@ -11,6 +11,7 @@
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "game/credits/credits.h"
+#include "game/editors/editors.h"
 #include "game/data/catalogue.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
@@ -30,7 +31,7 @@ void saveConfig() { saveTable(toJson(G().config), "cfg"); }
 void goCampaign() { menuDs(); }
 void goScenario() { scenarioSel1(); }
 void goFastBattle() { rollFastBattle(); }
-void goMapEditor() { menuDs(); }
+void goMapEditor() { mapGen(9, 9); }
 void goHeroEditor() { menuDs(); }
 void goCredits() { credits(); }
 
