@@ -90,9 +90,12 @@ eng::TouchHandler onRelease(std::function<void()> action) {
   };
 }
 
+// A wooden desk where the map window does not cover the screen: the left
+// side and the strip under the window.
 void drawBackdrop() {
-  displayNewImage("img/background/menu_4.png", 240, 160);
-  displayNewRect(480, 320, 240, 160).setFill(1, 0.98f, 0.92f).setAlpha(0.6f);
+  float left = viewX(1) - 16;
+  gui(left, 320, left / 2, 160, "", 1);
+  gui(480 - left, 320 - viewY(9) - 16, (480 + left) / 2, (320 + viewY(9) + 16) / 2, "", 1);
 }
 
 void drawTabs() {
