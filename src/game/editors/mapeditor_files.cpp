@@ -11,6 +11,7 @@
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/editors/mapeditor.h"
+#include "game/scenario/scenario.h"
 
 namespace bv {
 
@@ -213,6 +214,11 @@ void mapEditorSave() {
   }
   reloadMaps();
   displayMapEditor();
+  // Saved as it is; a map the scenario cannot start yet says why.
+  std::string problem = mapProblem(file);
+  if (problem.empty() && mapOwners(file).size() < 2)
+    problem = "A scenario needs the castles of two players or more.";
+  if (!problem.empty()) editorNotice("Saved. To play it as a scenario:\n" + problem);
 }
 
 // ---- delete ----------------------------------------------------------------------------

@@ -394,10 +394,13 @@ void mapEditorExit() {
 }
 
 void editorNotice(const std::string& text) {
+  // It stays until the player's next redraw, not the one a skipped redraw owes.
+  G().me_stale = false;
+  std::string lines = wrapText(text, 15, 250);
   float w = 0, h = 0;
-  eng::measureText(text, 16, &w, &h);
-  gui(w + 36, h + 24, kWindowX, kWindowY, "", 1);
-  displayNewText(text, kWindowX, kWindowY, "", 16, 1, eng::Align::Center);
+  eng::measureText(lines, 15, &w, &h);
+  gui(w + 36, h + 26, kWindowX, kWindowY, "", 1);
+  displayNewText(lines, kWindowX, kWindowY, "", 15, 1, eng::Align::Center);
 }
 
 void mapEditor0() {
