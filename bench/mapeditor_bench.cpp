@@ -9,26 +9,14 @@
 #include "engine/clock.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
+#include "headless.h"
 #include "game/core/basic.h"
 #include "game/core/state.h"
 #include "game/editors/mapeditor.h"
 
 namespace {
 
-// The bench's main may have started the engine already.
-void ensureHeadless() {
-  static bool ready = false;
-  if (ready) return;
-  ready = true;
-  if (!eng::headless()) {
-    eng::AppConfig cfg;
-    cfg.headless = true;
-    eng::initApp(cfg);
-  }
-  const char* assets = std::getenv("BRV_ASSETS");
-  eng::setAssetDir(assets ? assets : BRV_ASSET_DIR);
-  eng::useVirtualClock();
-}
+using bvb::ensureHeadless;
 
 // A working map with something of every kind in the window.
 void openBusyEditor() {
