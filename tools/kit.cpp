@@ -163,7 +163,10 @@ void registerKit() {
   png("img/flag.png", 32, 32, [](Canvas& c) {
     inked(c, seg(8, 4, 8, 29, 1), hex(0x8a6a4a));
     std::vector<V2> p = {{9, 5}, {17, 3}, {23, 7}, {29, 5}, {29, 17}, {23, 19}, {17, 15}, {9, 17}};
-    inked(c, poly(p), linear(9, 5, hex(0xffffff), 29, 17, hex(0xd0d0d0)));
+    // Pure white cloth with one soft fold: tinted by an owner's colour it
+    // shows that colour whole, and white stays apart from nobody's grey.
+    inked(c, poly(p), hex(0xffffff));
+    c.fill(poly({{17, 3.6f}, {21, 5.6f}, {21, 17.6f}, {17, 15.6f}}), withA(hex(0xd8d8d8), 0.45f));
   });
   png("img/slide.png", 32, 64, [](Canvas& c) {
     c.fill(rrect(18, 32, 14, 30, 6), hex(0x6b4226));

@@ -52,6 +52,17 @@ std::set<std::string> pathsTheDataNames() {
   for (const auto& h : t.heroes__)
     for (int a : h.attr) p.insert("img/attributes/" + std::to_string(a) + ".png");
   for (const auto& g : t.grounds) p.insert("img/maps/" + g.battleground + ".png");
+  // The scenario screens: selection, map view with every edge piece and
+  // object an editor can place, side panel and result screen.
+  for (const char* fixed :
+       {"img/background/menu_8.png", "img/background/end_1.png", "img/exit.png", "img/accept.png",
+        "img/arrow.png", "img/flag.png", "img/turn.png", "img/alliance.png", "img/map/ground.png",
+        "img/map/ground_i.png", "img/map/ground_i2.png", "img/map/ground_i3.png",
+        "img/map/ground_b.png", "img/map/ground_c.png", "img/gui_320x160_1.png",
+        "img/gui_320x160_2.png"})
+    p.insert(fixed);
+  for (int k = 1; k <= 5; ++k) p.insert("img/map/environment/" + std::to_string(k) + ".png");
+  for (int k = 1; k <= 10; ++k) p.insert("img/map/building/" + std::to_string(k) + ".png");
   // Map tiles of the objects and obstacles the built-in maps use.
   for (const auto& [file, m] : t.a_maps)
     for (const auto& col : m.grid)
@@ -85,7 +96,8 @@ TEST(Assets, PathListCoversTheSpecialCases) {
         "img/countries/spartaball/1.png", "img/distance/usaball_5.png",
         "img/distance/japanball_4.png", "img/spells/acurated.png", "img/spells/17.png",
         "img/items/16.png", "img/horses/7.png", "img/attributes/231357.png",
-        "img/maps/snow.png", "sounds/punch-3.wav", "sounds/gun-1.wav"})
+        "img/maps/snow.png", "sounds/punch-3.wav", "sounds/gun-1.wav", "img/map/ground_c.png",
+        "img/map/building/10.png"})
     EXPECT_TRUE(p.count(must)) << must;
   for (const char* mustNot : {"sounds/gun-2.wav", "img/countries/usaball/city_bg.png",
                               "img/countries/parisball/2.png", "img/distance/polandball_5.png"})

@@ -97,8 +97,13 @@ bool displayScenario() {
   gui(196, 320, 98, 160, "", 1);
   gui(52, 52, 32, 32, "", 2);
   displayNewImage("img/flag.png", 32, 32).setScale(1.5f, 1.5f).setFill(ownerColour(me));
+  // The name in the player's colour, outlined so that every colour reads
+  // on the wood (blue gets a light edge, the bright ones a dark one).
+  const eng::Color c = ownerColour(me);
+  const bool dark = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b < 0.35f;
   displayNewText("Player " + std::to_string(me), 126, 32, "", 18, 1, eng::Align::Center)
-      .setFill(ownerColour(me));
+      .setFill(c)
+      .setOutline(1, dark ? eng::Color{1, 1, 1} : eng::Color{0.2f, 0.12f, 0.05f});
 
   cityList(me);
   heroList(me);

@@ -98,8 +98,10 @@ void drawScenarioSelection(const SelectionLook& look) {
   std::optional<MapFile> m = loadMapFile(entry->key);
   std::string problem = m ? mapProblem(*m) : "This map cannot be read: its file is missing or damaged.";
   if (!problem.empty()) {
-    eng::Obj t = fitted(problem, 240, 47, 12, 440);
-    t.setFill(1, 0.55f, 0.4f);
+    eng::Obj plate = gui(100, 26, 240, 48, "", 2);
+    eng::Obj t = fitted(problem, 240, 48, 13, 440);
+    t.setFill(1, 0.82f, 0.45f);
+    plate.setSize(t.contentWidth() + 28, 26).setAlpha(0.9f);
     return;
   }
   std::vector<int> owners = mapOwners(*m);

@@ -84,9 +84,10 @@ void killPlayer(int id) {
 void scEndScreen(int who, int how) {
   cleanImg();
   displayNewImage("img/background/end_1.png", 240, 160);
-  gui(480, 320, 240, 160, "Results", 1).setAlpha(0.9f);
+  gui(480, 320, 240, 160, "Results", 1).setAlpha(0.75f);
   displayNewText(modeName(G().sc_local.mode), 240, 96, "", 20, 1, eng::Align::Center)
-      .setFill(0, 1, 0);
+      .setFill(0, 1, 0)
+      .setOutline(1, eng::Color{0.1f, 0.2f, 0.05f});
   if (who > 0) {
     displayNewImage("img/flag.png", 240, 140).setScale(1.2f, 1.2f).setFill(ownerColour(who));
     displayNewText("Player " + std::to_string(who), 240, 180, "", 16, 1, eng::Align::Center);
