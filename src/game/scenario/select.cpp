@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kMapSlot = 13;
 const eng::Color kYellow{1, 1, 0};
+const eng::Color kInk{0.25f, 0.15f, 0.05f};  // outline of texts over the picture
 const char* const kControllerLabels[4] = {"Player", "Easy (CPU)", "Normal (CPU)", "Hard (CPU)"};
 
 int& slot(int i) {
@@ -62,6 +63,7 @@ void ownerRow(int n, bool live, std::vector<int>& controllers) {
   displayNewImage("img/flag.png", 14, y).setScale(0.55f, 0.55f).setFill(ownerColour(n));
   std::string label = std::string(kControllerLabels[std::clamp(ctrl, 0, 3)]) + " " + std::to_string(n);
   eng::Obj l = displayNewText(label, kSelLabelX, y, "", 18, 1, eng::Align::Center);
+  l.setOutline(1, kInk);
   if (live)
     l.setHandler([n](const eng::Touch& t) { return changePtC(t, n); });
 
@@ -106,8 +108,9 @@ void drawScenarioSelection(const SelectionLook& look) {
   }
   std::vector<int> owners = mapOwners(*m);
   if (controllers.empty()) controllers.assign(owners.size(), 0);
-  displayNewText("Country", kSelCountryX, kSelRowY - 38, "", 20, 1, eng::Align::Center);
-  displayNewText("Hero", kSelHeroX, kSelRowY - 38, "", 20, 1, eng::Align::Center);
+  displayNewText("Country", kSelCountryX, kSelRowY - 38, "", 20, 1, eng::Align::Center)
+      .setOutline(1, kInk);
+  displayNewText("Hero", kSelHeroX, kSelRowY - 38, "", 20, 1, eng::Align::Center).setOutline(1, kInk);
   for (int n : owners) ownerRow(n, look.live, controllers);
 }
 
