@@ -3,8 +3,6 @@
 // four heroes and a selected hero's arrows in view.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
@@ -13,22 +11,12 @@
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
+#include "headless.h"
 
 namespace {
 
 void heartOfTheContinent() {
-  static bool ready = false;
-  if (!ready) {
-    ready = true;
-    if (!eng::headless()) {
-      eng::AppConfig cfg;
-      cfg.headless = true;
-      eng::initApp(cfg);
-    }
-    const char* assets = std::getenv("BRV_ASSETS");
-    eng::setAssetDir(assets ? assets : BRV_ASSET_DIR);
-    eng::useVirtualClock();
-  }
+  bvb::ensureHeadless();
   eng::clearScene();
   bv::resetGameState();
   bv::G().battle.reset();

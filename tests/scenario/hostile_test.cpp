@@ -2,9 +2,6 @@
 // its message (or the silence of a one-owner map), accept starts nothing it
 // should not, the back key leads to a working menu, and no file changes.
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "scenario_fixture.h"
 
@@ -16,17 +13,6 @@ using bv::json;
 using bvt::textMap;
 
 constexpr const char* kUnreadable = "This map cannot be read: its file is missing or damaged.";
-
-std::map<std::string, std::string> snapshot(const std::string& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::ifstream f(e.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out[e.path().filename().string()] = ss.str();
-  }
-  return out;
-}
 
 json asJson(const bv::MapFile& m) { return bv::toJson(m); }
 
@@ -105,7 +91,7 @@ TEST_F(HostileMapTest, EachMapShowsItsMessageAndNothingIsWritten) {
     G().arrows[13] = mapIndex(name);
     G().sc_players.clear();
     bv::scenarioSel1();
-    auto before = snapshot(dir_);
+    auto before = bvt::docsSnapshot(dir_);
     if (!c.message.empty()) {
       EXPECT_TRUE(bvt::showsText(c.message));
     }
@@ -127,7 +113,7 @@ TEST_F(HostileMapTest, EachMapShowsItsMessageAndNothingIsWritten) {
     bvt::advance(10);
     EXPECT_TRUE(bvt::showsText("Play Scenario"));
     EXPECT_TRUE(eng::renderFrame());
-    EXPECT_EQ(snapshot(dir_), before);
+    EXPECT_EQ(bvt::docsSnapshot(dir_), before);
   }
 }
 
@@ -137,7 +123,7 @@ TEST_F(HostileMapTest, AFileDeletedMeanwhileShowsWhyAndStartsNothing) {
   bv::scenarioSel1();
   EXPECT_TRUE(bvt::showsText("Player 2"));
   fs::remove(bvt::docPath("map_Gone soon"));
-  auto before = snapshot(dir_);
+  auto before = bvt::docsSnapshot(dir_);
   bvt::tap(458, 22);
   bvt::advance(200);
   EXPECT_TRUE(G().sc_players.empty());
@@ -145,7 +131,7 @@ TEST_F(HostileMapTest, AFileDeletedMeanwhileShowsWhyAndStartsNothing) {
   EXPECT_FALSE(bvt::showsText("Player 2"));
   bvt::tap(458, 22);  // still nothing
   EXPECT_TRUE(G().sc_players.empty());
-  EXPECT_EQ(snapshot(dir_), before);
+  EXPECT_EQ(bvt::docsSnapshot(dir_), before);
 }
 
 }  // namespace

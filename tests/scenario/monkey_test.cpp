@@ -2,29 +2,13 @@
 // scenario screen, the end-turn icon now and then, the back key and a new
 // start from the menu, for 30 days of play. The camera stays in the map, the
 // input is never held, and no stored file changes.
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <random>
-#include <sstream>
 
 #include "scenario_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using bv::G;
-
-std::map<std::string, std::string> snapshot(const std::string& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::ifstream f(e.path(), std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    out[e.path().filename().string()] = ss.str();
-  }
-  return out;
-}
 
 class ScenarioMonkeyTest : public bvt::ScenarioTest {
  protected:
@@ -39,7 +23,7 @@ class ScenarioMonkeyTest : public bvt::ScenarioTest {
 };
 
 TEST_F(ScenarioMonkeyTest, ThirtyDaysOfTapsAndBackKeys) {
-  const auto files = snapshot(dir_);
+  const auto files = bvt::docsSnapshot(dir_);
   startFromMenu();
   ASSERT_TRUE(onScenarioScreen());
   long lastDay = G().sc_local.date.dayNumber();
@@ -53,7 +37,7 @@ TEST_F(ScenarioMonkeyTest, ThirtyDaysOfTapsAndBackKeys) {
       bvt::back();
       bvt::advance(5);
       ASSERT_TRUE(bvt::showsText("Play Scenario"));
-      EXPECT_EQ(snapshot(dir_), files);
+      EXPECT_EQ(bvt::docsSnapshot(dir_), files);
       startFromMenu();
       ++restarts;
       lastDay = G().sc_local.date.dayNumber();
@@ -99,7 +83,7 @@ TEST_F(ScenarioMonkeyTest, ThirtyDaysOfTapsAndBackKeys) {
   bvt::back();
   bvt::advance(5);
   EXPECT_TRUE(bvt::showsText("Play Scenario"));
-  EXPECT_EQ(snapshot(dir_), files);
+  EXPECT_EQ(bvt::docsSnapshot(dir_), files);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 //
 //   textMap({"1........", ".........", ... , "........2"})
 #pragma once
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,18 @@ inline bv::MapFile textMap(const std::vector<std::string>& rows, int mode = 1,
 inline bv::MapFile smallMap() {
   return textMap({"1........", ".....m...", ".........", "...T.....", "....B....",
                   ".........", ".........", "........2", "........."});
+}
+
+// Every stored file by name, with its bytes.
+inline std::map<std::string, std::string> docsSnapshot(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    out[e.path().filename().string()] = ss.str();
+  }
+  return out;
 }
 
 class ScenarioTest : public GameTest {

@@ -85,6 +85,8 @@ TEST_F(VictoryTest, NoCommanderLeftEndsWithNobodyWon) {
   EXPECT_TRUE(bvt::showsText("Nobody won"));
   EXPECT_FALSE(bvt::showsText("Player 1"));
   EXPECT_TRUE(bvt::showsText("Exit"));
+  bvt::back();
+  EXPECT_TRUE(bvt::showsText("Play Scenario"));
 }
 
 TEST_F(VictoryTest, CaptureBaseWinsForItsHolderAtAnyEndOfTurn) {

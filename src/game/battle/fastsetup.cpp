@@ -8,6 +8,7 @@
 #include "game/battle/battle.h"
 #include "engine/clock.h"
 #include "game/shell/menu.h"
+#include "game/data/catalogue.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -24,20 +25,11 @@ int& slot(int i) {
   return a[i];
 }
 
-// Catalogue positions (1-based) of the hero types that can lead a country.
-std::vector<int> heroesOf(const CountryId& c) {
-  std::vector<int> out;
-  const auto& hs = G().heroes;
-  for (int i = 0; i < (int)hs.size(); ++i)
-    if (hs[i].country == c || (hs[i].allowed && *hs[i].allowed == c)) out.push_back(i + 1);
-  return out;
-}
-
 int pickHero(const std::vector<CountryId>& list, int idx) {
   int n = (int)G().heroes.size();
   if (n == 0) return 0;
   std::vector<int> fit;
-  if (idx >= 0 && idx < (int)list.size()) fit = heroesOf(list[idx]);
+  if (idx >= 0 && idx < (int)list.size()) fit = heroesOfCountry(list[idx]);
   if (fit.empty()) return eng::rnd(0, n - 1);
   return fit[eng::rnd(0, (int)fit.size() - 1)] - 1;
 }

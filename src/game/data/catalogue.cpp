@@ -104,6 +104,14 @@ void reloadHeroes() {
   }
 }
 
+std::vector<int> heroesOfCountry(const CountryId& c) {
+  std::vector<int> out;
+  const auto& hs = G().heroes;
+  for (int i = 0; i < (int)hs.size(); ++i)
+    if (hs[i].country == c || (hs[i].allowed && *hs[i].allowed == c)) out.push_back(i + 1);
+  return out;
+}
+
 std::optional<MapFile> loadMapFile(const std::string& key) {
   auto j = loadTable("map_" + key);
   if (!j) return std::nullopt;

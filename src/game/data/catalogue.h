@@ -3,12 +3,16 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/records.h"
 
 namespace bv {
 
 void reloadHeroes();
+// Catalogue positions (1-based, in order) of the hero types that can lead a
+// country: its own or allowed country is that one.
+std::vector<int> heroesOfCountry(const CountryId& c);
 void reloadMaps();
 // Reads the file "map_" + key; nothing when missing or of the wrong shape.
 std::optional<MapFile> loadMapFile(const std::string& key);

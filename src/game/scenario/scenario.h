@@ -56,8 +56,6 @@ void drawScenarioSelection(const SelectionLook& look);
 // Row geometry, shared with the tutorial's highlights.
 constexpr float kSelRowY = 110, kSelRowStep = 40;
 constexpr float kSelLabelX = 80, kSelCountryX = 232, kSelHeroX = 372;
-// Candidate hero types of a country: positions in heroes (1-based).
-std::vector<int> candidateHeroes(const CountryId& c);
 
 // ---- the start ------------------------------------------------------------------------
 void tmAddPlayer(int owner, int hid);

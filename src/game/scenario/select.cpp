@@ -74,7 +74,7 @@ void ownerRow(int n, bool live, std::vector<int>& controllers) {
   displayNewImage("img/countries/" + c + "/1.png", kSelCountryX, y);
   displayArrows(kSelCountryX, y, 1.15f, redrawOf(live), 26 + 2 * n, (int)all.size() - 1, kYellow);
 
-  std::vector<int> cands = candidateHeroes(c);
+  std::vector<int> cands = heroesOfCountry(c);
   int& hs = slot(27 + 2 * n);
   if (hs + 1 > (int)cands.size() || hs < 0) hs = 0;
   if (!cands.empty()) drawBodyPicture(G().heroes[cands[hs] - 1].country, G().heroes[cands[hs] - 1].attr, kSelHeroX, y);

@@ -50,29 +50,27 @@ void resetScenario() {
   g.displBl = 0;
 }
 
+// A call ms later through a short transition of the carrier (the back key
+// cancels it with every game group).
+void after(eng::Obj carrier, int ms, void (*fn)()) {
+  eng::Tween tw;
+  tw.time = ms;
+  tw.group = kGroupUi;
+  tw.onComplete = fn;
+  eng::transition(carrier, tw);
+}
+
 // A redraw one frame later, after the current handler has returned.
 eng::Obj deferredRedraw() {
   GameState& g = G();
   eng::Obj carrier = displayNewText("", 0, 0, "", 1);
   g.wait = 1;
   g.inside = 0;
-  eng::Tween tw;
-  tw.time = 1;
-  tw.group = kGroupUi;
-  tw.onComplete = [] { displayScenario(); };
-  eng::transition(carrier, tw);
+  after(carrier, 1, [] { displayScenario(); });
   return carrier;
 }
 
 }  // namespace
-
-std::vector<int> candidateHeroes(const CountryId& c) {
-  std::vector<int> out;
-  const auto& hs = G().heroes;
-  for (int i = 0; i < (int)hs.size(); ++i)
-    if (hs[i].country == c || (hs[i].allowed && *hs[i].allowed == c)) out.push_back(i + 1);
-  return out;
-}
 
 void tmAddPlayer(int owner, int hid) {
   GameState& g = G();
@@ -110,7 +108,7 @@ bool buildScenario(const MapFile& m, const std::vector<int>& countrySel,
 
   for (int n = 1; n <= p; ++n) {
     const CountryId& c = countryChoice(countrySel, n);
-    std::vector<int> cands = candidateHeroes(c);
+    std::vector<int> cands = heroesOfCountry(c);
     if (cands.empty()) {
       resetScenario();
       return false;
@@ -190,12 +188,7 @@ void displayScenarioAlt() { deferredRedraw(); }
 bool displayScenarioAlt1(const eng::Touch& t) {
   if (t.phase != eng::Phase::Ended) return true;
   G().battle.reset();
-  eng::Obj carrier = deferredRedraw();
-  eng::Tween tw;
-  tw.time = 2;
-  tw.group = kGroupUi;
-  tw.onComplete = [] { aiTurn(); };
-  eng::transition(carrier, tw);
+  after(deferredRedraw(), 2, aiTurn);
   return true;
 }
 
