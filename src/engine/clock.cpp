@@ -43,6 +43,11 @@ int64_t wallSeconds() {
   return gRealWallStart + ms / 1000;
 }
 
+int64_t msUntilWallSecond(int64_t second) {
+  int64_t start = gVirtual ? gVirtualWallStart : (startRealClock(), gRealWallStart);
+  return std::max<int64_t>(0, (second - start) * 1000 - nowMs());
+}
+
 void useVirtualClock(int64_t startWallSec) {
   gVirtual = true;
   gVirtualNow = 0;

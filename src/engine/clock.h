@@ -11,6 +11,10 @@ int64_t nowMs();
 // Wall clock in whole seconds, derived from the same source.
 int64_t wallSeconds();
 
+// Milliseconds from now until the wall clock reads `second` (0 when it
+// already does or did).
+int64_t msUntilWallSecond(int64_t second);
+
 // Switch to a virtual clock that only moves when told (headless tests).
 // startWallSec is the wall-clock second at virtual time 0.
 void useVirtualClock(int64_t startWallSec = 1700000000);

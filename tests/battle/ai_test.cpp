@@ -250,12 +250,12 @@ TEST_F(AiTurnTest, SelectMoveAttackAtTheirTimes) {
 }
 
 TEST_F(AiTurnTest, ARefusedSelectIsPlannedOnceMore) {
-  // The turn starts late in its wall-clock second, and the select falls in
-  // the second of an accepted touch, so it is refused.
+  // A touch accepted after the plan puts the select in its second, so the
+  // select is refused.
   bvt::advance(800);
-  G().llll = eng::wallSeconds();
   G().battle->controller = {1, 1};
   bv::aiMove();
+  G().llll = eng::wallSeconds();  // a touch taken just before the select
   bvt::advance(bv::kAiFallbackMs - 1);
   EXPECT_EQ(G().selectedBall.a, 0);
   EXPECT_EQ(G().battle->side, 1);
@@ -271,9 +271,9 @@ TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
   // Both the first and the second plan's selects are refused: the turn
   // still ends, once, at the second plan's fallback.
   bvt::advance(800);
-  G().llll = eng::wallSeconds();
   G().battle->controller = {1, 1};
   bv::aiMove();
+  G().llll = eng::wallSeconds();
   bvt::advance(bv::kAiFallbackMs);
   G().llll = eng::wallSeconds();  // the second plan's select is refused too
   bvt::advance(bv::kAiFallbackMs - 1);
@@ -286,6 +286,35 @@ TEST_F(AiTurnTest, RefusedTouchesStillEndTheTurn) {
   const auto& sel = G().selectedBall;
   ASSERT_TRUE(bv::Battle::onField(sel.b, sel.a));
   EXPECT_EQ(G().battle->cell(sel.b, sel.a)->side, 2);
+}
+
+// A person's action that ends the turn early in a wall-clock second (a spell
+// on an own stack): the computer's select waits for the next second instead
+// of being refused, so it comes within about a second of the turn passing.
+TEST_F(AiTurnTest, TheComputerSelectsWithinASecondOfAPersonsEarlyTurnEnd) {
+  G().battle->controller = {0, 1};
+  bv::displayBattle();
+  for (int offset : {0, 1, 150, 400, 700, 849, 850, 990, 999}) {
+    SCOPED_TRACE(offset);
+    G().selectedBall = {};
+    bvt::advance(eng::msUntilWallSecond(eng::wallSeconds() + 1) + offset);
+    ASSERT_EQ(G().battle->side, 1);
+    bvt::tap(bv::cellX(2), bv::cellY(2));  // the person's touch on an own stack
+    ASSERT_EQ(G().selectedBall.a, 2);
+    bv::endTurn();
+    ASSERT_EQ(G().battle->side, 2);
+    const int64_t passed = eng::nowMs();
+    while (G().selectedBall.a != 4 && eng::nowMs() - passed < 3000) bvt::advance(10);
+    EXPECT_EQ(G().selectedBall.a, 4) << "side 2's stack was selected";
+    EXPECT_LE(eng::nowMs() - passed, 1100);
+    // Back to side 1 for the next offset, without any further stack touch.
+    bv::cancelTimers(bv::kGroupAI);
+    bvt::advance(2000);
+    G().battle->side = 1;
+    G().wait = 0;
+    G().afterMove = 0;
+    bv::displayBattle();
+  }
 }
 
 TEST_F(AiTurnTest, TouchesOfAnEndedTurnAreDropped) {

@@ -6,6 +6,7 @@
 
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
+#include "engine/clock.h"
 #include "engine/services.h"
 #include "game/shell/menu.h"
 #include "game/data/tables.h"
@@ -258,22 +259,27 @@ void aiMove() {
   if (g.testMode)
     eng::logLine(std::to_string(plan.pick + 1) + " " + std::to_string(plan.moveCol) + "/" +
                  std::to_string(plan.moveRow) + " " + std::to_string(plan.target + 1));
+  // A stack touch in the wall-clock second of the last accepted one is
+  // refused, so the select waits for the next second when the turn passed
+  // early in it; the move and the attack keep their distance from it.
+  const int select = std::max<int64_t>(150, eng::msUntilWallSecond(g.llll + 1) + 20);
+  const int later = select - 150;
   if (plan.pick >= 0) {
     AiEntry a = plan.own[plan.pick];
-    doTimer(150, [serial, a] {
+    doTimer(select, [serial, a] {
       if (sameTurn(serial)) ballTouchAI(a.col, a.row, a.area);
     }, kGroupAI);
     if (g.testMode) eng::logLine("gonna sel");
   }
   if (plan.moveCol != 0 && plan.moveRow != 0) {
     int mc = plan.moveCol, mr = plan.moveRow;
-    doTimer(250, [serial, mc, mr] {
+    doTimer(250 + later, [serial, mc, mr] {
       if (sameTurn(serial)) shadeTouchAI(mc, mr);
     }, kGroupAI);
   }
   if (plan.target >= 0) {
     AiEntry t = plan.enemy[plan.target];
-    doTimer(1200, [serial, t] {
+    doTimer(1200 + later, [serial, t] {
       if (sameTurn(serial)) ballTouchAI(t.col, t.row, t.area);
     }, kGroupAI);
     if (g.testMode) eng::logLine("gonna at");
@@ -286,7 +292,7 @@ void aiMove() {
   // lose its turn.
   if (d == 1 || d == 4) {
     const bool hadPick = plan.pick >= 0;
-    doTimer(kAiFallbackMs, [serial, side, hadPick] {
+    doTimer(kAiFallbackMs + later, [serial, side, hadPick] {
       if (!sameTurn(serial) || G().wait != 0) return;
       const Battle& now = *G().battle;
       int c = now.controller[side - 1];
