@@ -282,6 +282,70 @@ TEST_F(SetupTest, ArrowsStepTheTierAndAShorterListClampsTheCountry) {
   EXPECT_EQ(textsOnRow(92), (std::vector<std::string>{"Human", "AI (Easy)"}));
 }
 
+// Every piece of the screen lies whole on it, and no two pieces overlap: the
+// arrows, the controller plates, the country pictures, the hero pictures, the
+// stats panels and the labels.
+TEST_F(SetupTest, EveryPieceIsWholeOnTheScreenAndNothingOverlaps) {
+  struct Box {
+    std::string what;
+    float x0, y0, x1, y1;
+  };
+  auto boxOf = [](const std::string& what, const eng::Obj& o) {
+    float hw = o.contentWidth() / 2, hh = o.contentHeight() / 2;
+    return Box{what, o.x() - hw, o.y() - hh, o.x() + hw, o.y() + hh};
+  };
+  auto join = [](Box& into, const Box& b) {
+    into.x0 = std::min(into.x0, b.x0), into.y0 = std::min(into.y0, b.y0);
+    into.x1 = std::max(into.x1, b.x1), into.y1 = std::max(into.y1, b.y1);
+  };
+  for (int seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    eng::seedRandom(seed);
+    bv::rollFastBattle();
+    std::vector<Box> pieces;
+    std::optional<Box> hero[2];
+    for (const Shown& i : images()) {
+      if (i.path.find("background/") != std::string::npos ||
+          (i.path.find("gui_320x160_1") != std::string::npos && i.obj.contentWidth() >= 480))
+        continue;
+      Box b = boxOf(i.path, i.obj);
+      const bool heroPart = i.path.find("horses/") != std::string::npos ||
+                            i.path.find("attributes/") != std::string::npos ||
+                            (i.path.find("countries/") != std::string::npos && std::abs(i.y - 150) > 1);
+      if (heroPart) {
+        auto& h = hero[i.x < 240 ? 0 : 1];
+        if (h)
+          join(*h, b);
+        else
+          h = Box{"hero picture", b.x0, b.y0, b.x1, b.y1};
+        continue;
+      }
+      pieces.push_back(b);
+    }
+    for (auto& h : hero)
+      if (h) pieces.push_back(*h);
+    for (const Shown& t : texts()) {
+      Box b = boxOf("text " + t.text, t.obj);
+      EXPECT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= 480 && b.y1 <= 320) << b.what;
+      if (t.text == "Country" || t.text == "Type" || t.text == "Tier") pieces.push_back(b);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const Box& a = pieces[i];
+      // Arrows may reach the very edge; panels and pictures keep clear of it.
+      const float m = a.what.find("arrow") != std::string::npos ? 0 : 4;
+      EXPECT_TRUE(a.x0 >= m && a.y0 >= m && a.x1 <= 480 - m && a.y1 <= 320 - m)
+          << a.what << " at " << a.x0 << "," << a.y0 << " - " << a.x1 << "," << a.y1;
+      for (size_t j = i + 1; j < pieces.size(); ++j) {
+        const Box& b = pieces[j];
+        float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+        float oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+        EXPECT_FALSE(ox > 0.5f && oy > 0.5f) << a.what << " (" << a.x0 << "," << a.y0 << ") and "
+                                             << b.what << " (" << b.x0 << "," << b.y0 << ")";
+      }
+    }
+  }
+}
+
 TEST_F(SetupTest, StatValuesAreColouredByClass) {
   auto& g = bv::G();
   g.arrows[6] = 0;  // tier 1: the tier row shows only 1 and 2

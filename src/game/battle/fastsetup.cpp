@@ -39,7 +39,9 @@ int pickHero(const std::vector<CountryId>& list, int idx) {
 // Column centres of the two sides. The hero arrows stand 108 from the centre,
 // so 124 keeps side 1's outer arrow whole on the screen (and 356 side 2's).
 // Two such pairs cannot share a line without their inner arrows meeting at
-// the centre line, so side 2's hero row sits one arrow height lower.
+// the centre line, so side 2's hero row sits one arrow height lower; side 1's
+// stands just clear of the country row, so side 2's stats panel still ends
+// above the bottom edge.
 const SetupLayout& setupLayout() {
   static const SetupLayout l = [] {
     SetupLayout s;
@@ -52,10 +54,10 @@ const SetupLayout& setupLayout() {
     s.columnX = {124, 356};
     s.controllerY = 92;
     s.countryY = 150;
-    s.heroY = {236, 270};
+    s.heroY = {215, 251};
     s.heroDx = -30;
-    s.statsDx = 52;
-    s.statsDy = -10;
+    s.statsDx = 40;
+    s.statsDy = 6;
     return s;
   }();
   return l;
@@ -76,7 +78,7 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
 
   // controller
   int ctrl = std::clamp(slot(ctrlSlot), 0, 3);
-  gui(130, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);
+  gui(108, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);  // clear of its arrows
   displayNewText(kControllerNames[ctrl], cx, l.controllerY, "", 18, 1, eng::Align::Center);
   displayArrows(cx, l.controllerY, 2, redraw, ctrlSlot, 1, kCyan);
 

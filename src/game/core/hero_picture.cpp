@@ -34,12 +34,12 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer, float scale
 }
 
 void drawHeroStats(const HeroType& h, float x, float y, int layer) {
-  eng::Obj p = gui(50, 112, x, y, "", 2, layer);
+  eng::Obj p = gui(50, 106, x, y, "", 2, layer);
   p.setAlpha(0.85f);
   const char* labels[3] = {"Att", "Def", "Int"};
   const int values[3] = {h.att, h.def, h.intel};
   for (int i = 0; i < 3; ++i) {
-    float ly = y - 40 + 35 * i;
+    float ly = y - 39 + 33 * i;
     displayNewText(labels[i], x, ly, "", 20, layer, eng::Align::Center);
     displayNewText((double)values[i], x, ly + 16, "", 16, layer, eng::Align::Center)
         .setFill(statColour(values[i]));
