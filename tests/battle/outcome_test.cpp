@@ -135,6 +135,19 @@ TEST_F(OutcomeTest, ResultScreenLayout) {
   EXPECT_FLOAT_EQ(tx[0].y, 160.0f);
 }
 
+// Long country names: the whole line shrinks until it fits the screen.
+TEST_F(OutcomeTest, ALongResultLineShrinksToFitTheScreen) {
+  G().heroes = {heroOf("byzantineball"), heroOf("byzantineball")};
+  endWith(1, 2, 2);
+  const auto tx = bvt::texts();
+  ASSERT_EQ(tx.size(), 1u);
+  EXPECT_EQ(tx[0].text, "Byzantineball (Player 1) lost with Byzantineball (Player 2)");
+  EXPECT_LT(tx[0].obj.textSize(), 20.0f);
+  EXPECT_GE(tx[0].obj.textSize(), 12.0f);
+  EXPECT_LE(tx[0].obj.contentWidth(), 470.0f);
+  EXPECT_FLOAT_EQ(tx[0].x, 240.0f);
+}
+
 TEST_F(OutcomeTest, ExitLeadsToTheMenuAndLeftoversDoNothing) {
   endWith(1, 2, 2);
   // Completions of the last turn still pending meet the short form.

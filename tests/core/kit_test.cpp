@@ -398,3 +398,45 @@ TEST_F(KitTest, BodyPictureCarriesItsOverlaysOnTheBallAtItsScale) {
 }
 
 }  // namespace
+
+// Texts from data shrink to fit their box; what cannot fit even at the
+// smallest size is cut, so nothing larger than the box is ever drawn.
+TEST_F(KitTest, FittedTextsShrinkAndAreCutOnlyWhenTheyMust) {
+  std::string lines;
+  for (int i = 0; i < 6000; ++i) lines += "line " + std::to_string(i) + "\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool shrinks, cut;
+  } cases[] = {
+      {"short", "Hello", false, false},
+      {"a long line", std::string(40, 'W'), true, false},
+      {"a 60 kB line", std::string(60000, 'L'), true, true},
+      {"6000 lines", lines, true, true},
+      {"empty", "", false, false},
+      {"accents", "\xc3\xa9t\xc3\xa9 " + std::string(300, 'e') + "\xc3\xa9", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bv::cleanImg();
+    eng::Obj t = bv::displayFittedText(c.text, 240, 160, 20, 400, 200, 64);
+    EXPECT_LE(t.contentWidth(), 400.5f);
+    EXPECT_LE(t.contentHeight(), 200.5f);
+    EXPECT_EQ(t.textSize() < 20, c.shrinks);
+    EXPECT_GE(t.textSize(), 8.0f);
+    EXPECT_EQ(t.text() != c.text, c.cut);
+    EXPECT_LE(t.text().size(), 4000u);
+    if (c.cut && c.text.find('\n') == std::string::npos) {
+      EXPECT_EQ(t.text().substr(t.text().size() - 3), "...");
+    }
+    // Cut on character boundaries: every lead byte has its continuation.
+    const std::string& out = t.text();
+    for (size_t i = 0; i < out.size();) {
+      unsigned char b = out[i];
+      size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
+      ASSERT_LE(i + len, out.size());
+      for (size_t k = 1; k < len; ++k) ASSERT_EQ((unsigned char)out[i + k] >> 6, 2u);
+      i += len;
+    }
+  }
+}

@@ -72,7 +72,7 @@ void fastResult() {
   }
   std::string line = firstToUpper(lose) + " (Player " + std::to_string(loser) + ") lost with " +
                      firstToUpper(win) + " (Player " + std::to_string(winner) + ")";
-  displayNewText(line, 240, 160, "Zurevava", 20, 1, eng::Align::Center);
+  displayFittedText(line, 240, 160, 20, 470, 60);
 
   Battle shortForm;
   shortForm.shortForm = true;

@@ -27,6 +27,16 @@ eng::Obj panelPicture(float w, float h, float x, float y, int style, int layer =
 eng::Obj gui(float w, float h, float x, float y, const std::string& title, int style,
              int layer = 1);
 
+// A centred text from data (a result, a name, an announcement) that must
+// stay whole on its screen: drawn at `size` when it fits in maxW x maxH,
+// else smaller until it does (not below minSize); what still does not fit
+// is cut off (the last lines, the ends of lines with "...").
+eng::Obj displayFittedText(const std::string& text, float x, float y, float size, float maxW,
+                           float maxH, int layer = 1, float minSize = 8);
+// The text as displayFittedText draws it, and its size.
+std::string fitText(const std::string& text, float size, float maxW, float maxH, float minSize,
+                    float* outSize);
+
 struct Button {
   eng::Obj panel;
   eng::Obj label;

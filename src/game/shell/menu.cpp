@@ -58,7 +58,9 @@ void newsPanel() {
   // A place far off the screen stays far off it, within what a float holds.
   auto place = [](double v) { return static_cast<float>(std::clamp(v, -1e6, 1e6)); };
   float x = place(n.x), y = place(n.y);
-  eng::Obj text = displayNewText(n.text, x, y, "", 20, 64, eng::Align::Center);
+  // However long the announcement, the panel (1.15 x 1.25 of the text) stays
+  // within the screen, and nothing is drawn that it could not show.
+  eng::Obj text = displayFittedText(n.text, x, y, 20, 480 / 1.15f, 280 / 1.25f, 64);
   eng::Obj panel = gui(text.contentWidth() * 1.15f, text.contentHeight() * 1.25f, x, y, "", 1, 64);
   panel.setAlpha(static_cast<float>(std::clamp(n.alpha, 0.0, 1.0)));
   std::string link = n.link;
