@@ -19,6 +19,8 @@ std::function<void(const KeyEvent&)> gKeyListener;
 std::function<void()> gAppStart;
 bool gAppStarted = false;
 uint32_t gEditing = 0;  // id of the field being edited
+std::vector<std::pair<int, std::function<void(const Touch&)>>> gWatchers;
+int gNextWatcher = 1;
 
 bool inside(const detail::ObjectData& d, float x, float y) {
   float hw = d.natW * std::fabs(d.xScale) / 2, hh = d.natH * std::fabs(d.yScale) / 2;
@@ -56,7 +58,20 @@ void setContent(uint32_t id, std::string s) {
 
 // ---- touches -------------------------------------------------------------------
 
+int addTouchWatcher(std::function<void(const Touch&)> fn) {
+  gWatchers.emplace_back(gNextWatcher, std::move(fn));
+  return gNextWatcher++;
+}
+
+void removeTouchWatcher(int id) {
+  std::erase_if(gWatchers, [id](const auto& w) { return w.first == id; });
+}
+
 bool dispatchTouch(Touch t) {
+  // A copy: a watcher may add or remove watchers.
+  auto watchers = gWatchers;
+  for (auto& [id, fn] : watchers)
+    if (fn) fn(t);
   // Touching anywhere but the edited field first stores what was typed.
   if (t.phase == Phase::Began && gEditing) {
     auto* f = detail::find(gEditing);

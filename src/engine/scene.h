@@ -118,6 +118,12 @@ void clearScene();
 // Returns true when some handler took it.
 bool dispatchTouch(Touch t);
 
+// Watchers see every touch dispatchTouch gets, before any handler, wherever
+// it lands (a control pressed and dragged off learns of the release there).
+// Returns an id for removeTouchWatcher.
+int addTouchWatcher(std::function<void(const Touch&)> fn);
+void removeTouchWatcher(int id);
+
 // Hit box of an object in logical units (axis-aligned, from centre and
 // on-screen size).
 struct Box {

@@ -76,6 +76,48 @@ TEST_F(KitTest, ButtonReleasedInItsBorderDoesNotFireAndFadesBack) {
   EXPECT_NEAR(b.panel.alpha(), 1, 1e-4);
 }
 
+// Pressed, then dragged right off the panel (over nothing, or over another
+// control that takes the touch): the button hears nothing there itself, yet
+// fades back, and the release outside fires nothing.
+TEST_F(KitTest, ButtonDraggedOffFadesBackWhereverTheFingerGoes) {
+  struct Case {
+    const char* where;
+    float x, y;
+    bool overOtherControl;
+    bool releaseOnly;
+  } cases[] = {{"moved then released over nothing", 420, 40, false, false},
+               {"released over nothing without a move", 420, 40, false, true},
+               {"moved then released over another control", 60, 280, true, false},
+               {"released over another control", 60, 280, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    cleanImg();
+    int fired = 0, other = 0;
+    Button b = newButton(240, 160, "Go", 18, "", [&] { ++fired; }, 150);
+    if (c.overOtherControl)
+      displayNewRect(60, 40, 60, 280).setHandler([&](const eng::Touch&) {
+        ++other;
+        return true;
+      });
+    bvt::press(240, 160);
+    bvt::advance(100);
+    ASSERT_NEAR(b.panel.alpha(), 0.1, 1e-4);
+    if (!c.releaseOnly) {
+      eng::injectTouch(eng::Phase::Moved, c.x, c.y);
+      bvt::advance(100);
+      EXPECT_NEAR(b.panel.alpha(), 1, 1e-4) << "fades back while the finger is off";
+    }
+    bvt::release(c.x, c.y);
+    bvt::advance(100);
+    EXPECT_NEAR(b.panel.alpha(), 1, 1e-4);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(other > 0, c.overOtherControl);
+    // Pressed again afterwards, it still works as before.
+    bvt::tap(240, 160);
+    EXPECT_EQ(fired, 1);
+  }
+}
+
 TEST_F(KitTest, ButtonPanelAlphaFollowsEachPhase) {
   // 150 x 30 at (240, 160): x 240 + 70 lies in the 6-unit border.
   struct Case {

@@ -33,6 +33,30 @@ void fadePanel(eng::Obj panel, float alpha) {
   eng::transition(panel, tw);
 }
 
+// Panels shown pressed. A finger dragged off a button moves and lifts over
+// other objects, which the button never hears of; the watcher sees every
+// touch and fades such a button back as soon as the point is outside it.
+std::vector<eng::Obj>& pressedPanels() {
+  static std::vector<eng::Obj> pressed;
+  static const int watcher = eng::addTouchWatcher([](const eng::Touch& t) {
+    auto& list = pressedPanels();
+    std::erase_if(list, [&t](const eng::Obj& p) {
+      if (!p.valid()) return true;
+      if (isInObject(p, t.x, t.y) && t.phase != eng::Phase::Cancelled) return false;
+      fadePanel(p, 1.0f);
+      return true;
+    });
+  });
+  (void)watcher;
+  return pressed;
+}
+
+void showPressed(const eng::Obj& panel) {
+  auto& list = pressedPanels();
+  if (std::find(list.begin(), list.end(), panel) == list.end()) list.push_back(panel);
+  fadePanel(panel, 0.1f);
+}
+
 }  // namespace
 
 eng::Obj displayNewImage(const std::string& path, float x, float y, int layer) {
@@ -94,7 +118,7 @@ Button newButton(float x, float y, const std::string& text, float fontSize,
         G().inSpells = 0;
         action();
       } else if (inside && t.phase != eng::Phase::Cancelled) {
-        fadePanel(panel, 0.1f);
+        showPressed(panel);
       } else {
         fadePanel(panel, 1.0f);
       }
