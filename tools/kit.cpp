@@ -118,18 +118,24 @@ void registerKit() {
           [k, on](Canvas& c) { option(c, k, on); });
 
   // Battle
+  // The cell: light so tints show, with a dark rim so it shows on snow too.
   png("img/shade.png", 34, 36, [](Canvas& c) {
     c.fill(rrect(17, 18, 15.5f, 16.5f, 6), withA(hex(0xffffff), 0.55f), 2.5f);
-    c.stroke(rrect(17, 18, 15, 16, 6), withA(hex(0xffffff), 0.9f), 1.2f);
+    c.stroke(rrect(17, 18, 16, 17, 6.5f), withA(hex(0x22304a), 0.55f), 1.2f);
+    c.stroke(rrect(17, 18, 14.6f, 15.6f, 5.5f), withA(hex(0xffffff), 0.9f), 1.2f);
   });
+  // The side marker: a bright ring on the ground round the unit's feet. The
+  // picture is as tall as a cell so the ring sits below the ball, where the
+  // unit does not hide it.
   auto marker = [](Col k) {
     return [k](Canvas& c) {
-      c.fill(ellipse(17, 7, 16, 6), withA(k, 0.5f), 2);
-      c.stroke(ellipse(17, 7, 15, 5.5f), shade(k, 0.8f), 1.4f);
+      c.fill(ellipse(18, 29, 17, 7.5f), withA(shade(k, 0.35f), 0.55f), 1.5f);
+      c.fill(ellipse(18, 29, 15.5f, 6.2f), withA(k, 0.9f), 1);
+      c.fill(ellipse(18, 28, 11, 3.6f), withA(shade(k, 1.5f), 0.8f), 1.5f);
     };
   };
-  png("img/green_shade.png", 34, 14, marker(hex(0x43d047)));
-  png("img/red_shade.png", 34, 14, marker(hex(0xe53935)));
+  png("img/green_shade.png", 36, 38, marker(hex(0x43d047)));
+  png("img/red_shade.png", 36, 38, marker(hex(0xe53935)));
   png("img/skip_x2.png", 32, 32, [](Canvas& c) {
     disc(c, 16, 15.5f, 13.5f, hex(0xffb300));
     for (float x : {9.f, 17.f}) c.fill(poly({{x, 9}, {x + 8, 15.5f}, {x, 22}}), hex(0xffffff));

@@ -66,6 +66,7 @@ eng::Obj actionText(const std::string& s, float x, float y, eng::Color c, bool f
                     bool endsTurn) {
   eng::Obj t = displayNewText(s, x, y, "", 16, 1, eng::Align::Center);
   t.setFill(c);
+  outlined(t);
   const int serial = turnSerial();
   if (fadeIn) {
     t.setAlpha(0);

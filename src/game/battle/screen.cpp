@@ -119,8 +119,12 @@ void drawStack(BattleStack& s, int row, int col, bool live) {
   eng::Obj dark = displayNewText((double)s.count, x + 8, y + 8, "", 17, 1, eng::Align::Center);
   dark.setFill(0, 0, 0);
   aa.push_back(dark);
-  aa.push_back(displayNewText((double)s.count, x + 8, y + 8, "", 16, 1, eng::Align::Center));
+  eng::Obj light = outlined(displayNewText((double)s.count, x + 8, y + 8, "", 16, 1, eng::Align::Center));
+  aa.push_back(light);
   drawStatuses(s, x, y, 1, aa);
+  // The icons drawn over the unit stay under its count.
+  dark.toFront();
+  light.toFront();
 
   area.setRefs("b", {pic});
   area.setRefs("aa", aa);

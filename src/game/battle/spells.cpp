@@ -375,7 +375,7 @@ void meteors(const Cast& c, Battle& b) {
     if (!hurtEnemy(b, cc, rr, c.side, dmg)) continue;
     eng::Obj t = displayNewText(signedNum("-", dmg), cellX(cc), cellY(rr), "Zurevava", 16,
                                 kSpellLayer, eng::Align::Center);
-    t.setFill(kBlack).setAlpha(0);
+    outlined(t.setFill(kBlack)).setAlpha(0);
     eng::Tween in = animTween(50, i * 300);
     in.alpha = 1;
     eng::transition(t, in);

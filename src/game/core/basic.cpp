@@ -73,6 +73,13 @@ eng::Obj displayNewText(double number, float x, float y, const std::string& font
   return displayNewText(eng::numText(number), x, y, font, size, layer, align);
 }
 
+eng::Obj outlined(eng::Obj text, float width) {
+  eng::Color c = text.fill();
+  float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  text.setOutline(width, light >= 0.5f ? eng::Color{0.08f, 0.06f, 0.05f} : eng::Color{1, 1, 1});
+  return text;
+}
+
 eng::Obj displayNewRect(float w, float h, float x, float y, int layer) {
   return keep(eng::newRect(w, h, x, y), layer);
 }

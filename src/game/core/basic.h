@@ -27,6 +27,11 @@ eng::Obj panelPicture(float w, float h, float x, float y, int style, int layer =
 eng::Obj gui(float w, float h, float x, float y, const std::string& title, int style,
              int layer = 1);
 
+// Gives a text a thin outline that contrasts with its colour (dark round a
+// light text, light round a dark one), so it reads on any ground or unit.
+// Call after colouring it.
+eng::Obj outlined(eng::Obj text, float width = 1);
+
 // A centred text from data (a result, a name, an announcement) that must
 // stay whole on its screen: drawn at `size` when it fits in maxW x maxH,
 // else smaller until it does (not below minSize); what still does not fit
