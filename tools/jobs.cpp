@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 
 namespace art {
@@ -21,10 +22,19 @@ std::string doubledName(const std::string& path) {
 // Each picture is drawn twice from the same shapes: at one pixel per unit and,
 // for large windows, at two.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
+  png(path, w, h, std::move(draw), nullptr);
+}
+
+void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw,
+         std::function<bool(const Canvas&)> check) {
   for (float k : {1.f, 2.f})
-    jobs().push_back({k == 1.f ? path : doubledName(path), [w, h, k, draw](const std::string& full) {
+    jobs().push_back({k == 1.f ? path : doubledName(path), [w, h, k, draw, check](const std::string& full) {
                         Canvas c(w, h, k);
                         draw(c);
+                        if (check && !check(c)) {
+                          std::fprintf(stderr, "artgen: %s fails its check\n", full.c_str());
+                          return false;
+                        }
                         return c.savePng(full);
                       }});
 }

@@ -19,6 +19,10 @@ std::vector<Job>& jobs();
 std::string doubledName(const std::string& path);
 // Pictures: each registers the plain file and its doubled variant.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
+// The same, with a check of the drawn picture: a picture that fails it is
+// reported and not written, and the generator fails.
+void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw,
+         std::function<bool(const Canvas&)> check);
 void jpg(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
 // Mono samples in -1..1 at 22050 Hz, written as 16-bit PCM.
 void wav(const std::string& path, std::function<std::vector<float>()> synth);

@@ -1,6 +1,8 @@
 // Unit pictures of every country (tiers 1-5, fallen), hero-only bodies and
 // the projectiles of ranged tiers.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "ball.h"
@@ -70,6 +72,81 @@ void tier(Canvas& c, const std::string& id, int t) {
     c.fill(seg(kCx - 12, kCy - 8, kCx - 13, kCy - 11, 0.5f), hex(0xeeeeee));
   }
 }
+using Drawer = std::function<void(Canvas&)>;
+
+// Where a drawing's visible pixels lie, in units of its w x h frame, found
+// on a canvas three times as large so that what spills past the frame
+// shows too. Measured at one pixel a unit, where soft edges reach furthest.
+struct Extent {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+};
+Extent extentOf(int w, int h, const Drawer& draw) {
+  constexpr float k = 1;
+  Canvas c(3 * w, 3 * h, k);
+  c.translate(float(w), float(h));
+  draw(c);
+  Extent e;
+  for (int y = 0; y < c.ph; ++y)
+    for (int x = 0; x < c.pw; ++x)
+      if (c.px[size_t(y) * c.pw + x].a > 0.01f) {
+        e.x0 = std::min(e.x0, x / k - w), e.x1 = std::max(e.x1, (x + 1) / k - w);
+        e.y0 = std::min(e.y0, y / k - h), e.y1 = std::max(e.y1, (y + 1) / k - h);
+      }
+  return e;
+}
+
+// The drawing made to lie whole inside its frame with a margin: scaled down
+// about the anchor (the foot of the figure) when it is too large, moved in
+// when it spills over an edge. Plumes, tall hats and bows stay whole.
+Drawer framed(int w, int h, float ax, float ay, Drawer draw) {
+  constexpr float m = 1.0f;
+  return [=](Canvas& c) {
+    Extent e = extentOf(w, h, draw);
+    float k = 1, dx = 0, dy = 0;
+    if (e.x1 > e.x0) {
+      k = std::min({1.f, (w - 2 * m) / (e.x1 - e.x0), (h - 2 * m) / (e.y1 - e.y0)});
+      auto into = [&](float lo, float hi, float a, float size) {
+        lo = a + k * (lo - a), hi = a + k * (hi - a);
+        return lo < m ? m - lo : hi > size - m ? size - m - hi : 0.f;
+      };
+      dx = into(e.x0, e.x1, ax, float(w));
+      dy = into(e.y0, e.y1, ay, float(h));
+    }
+    c.save();
+    c.translate(ax + dx, ay + dy);
+    c.scale(k);
+    c.translate(-ax, -ay);
+    draw(c);
+    c.restore();
+  };
+}
+
+// No visible pixel on the outermost ring of the picture.
+bool clearOfBorder(const Canvas& c) {
+  auto seen = [&](int x, int y) { return c.px[size_t(y) * c.pw + x].a > 0.1f; };
+  for (int x = 0; x < c.pw; ++x)
+    if (seen(x, 0) || seen(x, c.ph - 1)) return false;
+  for (int y = 0; y < c.ph; ++y)
+    if (seen(0, y) || seen(c.pw - 1, y)) return false;
+  return true;
+}
+
+// A unit's picture: the figure drawn for a w x h frame, in a picture grown
+// by `pad` on the left, right and top (the battle keeps a picture's lower
+// edge where a 32-high one's would be, so the figure stands where it always
+// did), made whole inside it and checked to be so.
+void unitPng(const std::string& path, int w, int h, Drawer draw, int pad = 0, bool mirrored = false) {
+  const int W = w + 2 * pad, H = h + pad;
+  Drawer placed = [pad, draw](Canvas& c) {
+    c.save();
+    c.translate(float(pad), float(pad));
+    draw(c);
+    c.restore();
+  };
+  Drawer fit = framed(W, H, W / 2.f, H - 1.f, placed);
+  png(path, W, H, mirrored ? Drawer([fit](Canvas& c) { fit(c), c.flipH(); }) : fit, clearOfBorder);
+}
+
 }  // namespace
 
 void drawUnit(Canvas& c, const std::string& id, int t) {
@@ -195,9 +272,13 @@ void drawProjectile(Canvas& c, const std::string& id, int t) {
 void registerUnits() {
   for (auto& id : armyCountries()) {
     std::string dir = "img/countries/" + id + "/";
-    for (int t = 1; t <= 4; ++t) png(dir + std::to_string(t) + ".png", 32, 32, [id, t](Canvas& c) { drawUnit(c, id, t); });
-    png(dir + "5.png", 44, 44, [id](Canvas& c) { drawBig(c, id); });
-    png(dir + "dead.png", 32, 32, [id](Canvas& c) {
+    // Tier 1 is also the hero's body and the country's icon: it keeps its
+    // 32 x 32 frame, which the hero overlays are drawn for.
+    unitPng(dir + "1.png", 32, 32, [id](Canvas& c) { drawUnit(c, id, 1); });
+    for (int t = 2; t <= 4; ++t)
+      unitPng(dir + std::to_string(t) + ".png", 32, 32, [id, t](Canvas& c) { drawUnit(c, id, t); }, 6);
+    unitPng(dir + "5.png", 44, 44, [id](Canvas& c) { drawBig(c, id); }, 6);
+    unitPng(dir + "dead.png", 32, 32, [id](Canvas& c) {
       drawDeadBall(c, id, 16, 22, 12);
       greyOut(c, 0.6f);
     });
@@ -208,21 +289,17 @@ void registerUnits() {
   for (auto& id : heroOnlyCountries()) {
     std::string dir = "img/countries/" + id + "/";
     bool shy = id == "shy_franceball";
-    png(dir + "1.png", 32, 32, [id, shy](Canvas& c) { drawBall(c, id, 16, 17.5f, 12.5f, {true, shy}); });
-    png(dir + "dead.png", 32, 32, [id](Canvas& c) {
+    unitPng(dir + "1.png", 32, 32, [id, shy](Canvas& c) { drawBall(c, id, 16, 17.5f, 12.5f, {true, shy}); });
+    unitPng(dir + "dead.png", 32, 32, [id](Canvas& c) {
       drawDeadBall(c, id, 16, 22, 12);
       greyOut(c, 0.6f);
     });
     if (id == "parisball") {
-      png(dir + "alt/1.png", 32, 32, [id](Canvas& c) {
-        drawBall(c, id, 16, 17.5f, 12.5f);
-        c.flipH();
-      });
-      png(dir + "alt/dead.png", 32, 32, [id](Canvas& c) {
+      unitPng(dir + "alt/1.png", 32, 32, [id](Canvas& c) { drawBall(c, id, 16, 17.5f, 12.5f); }, 0, true);
+      unitPng(dir + "alt/dead.png", 32, 32, [id](Canvas& c) {
         drawDeadBall(c, id, 16, 22, 12);
         greyOut(c, 0.6f);
-        c.flipH();
-      });
+      }, 0, true);
     }
   }
 }
