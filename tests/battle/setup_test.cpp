@@ -346,6 +346,24 @@ TEST_F(SetupTest, EveryPieceIsWholeOnTheScreenAndNothingOverlaps) {
   }
 }
 
+// A player's hero edited by hand to 90 million in every stat leads a battle
+// like any other: its stats were clamped when the catalogue was read, so the
+// mana sums stay small.
+TEST_F(SetupTest, AHandEditedHugeHeroLeadsABattleWithSaneMana) {
+  bvt::writeDoc("heroes", std::string(R"([{"name":"Huge","country":"polandball","horse":1,)") +
+                              R"("attr":[],"att":90000000,"def":90000000,"int":90000000}])");
+  bv::reloadHeroes();
+  auto& g = bv::G();
+  ASSERT_EQ(g.heroes.back().name, "Huge");
+  g.arrows[5] = 1;
+  g.arrows[6] = 2;
+  g.arrows[9] = g.arrows[10] = (int)g.heroes.size() - 1;
+  bv::fastBattle();
+  bv::startBattle();
+  ASSERT_TRUE(bv::battleLive());
+  for (const auto& h : g.heroes_) EXPECT_LE(h.mana, bv::kHeroStatMax * 5 * 5);
+}
+
 TEST_F(SetupTest, StatValuesAreColouredByClass) {
   auto& g = bv::G();
   g.arrows[6] = 0;  // tier 1: the tier row shows only 1 and 2

@@ -1,5 +1,6 @@
 // The hero catalogue and the map files: built-in rows first, the player's
 // rows after them, built-in maps written once, unreadable player files kept.
+#include <array>
 #include <filesystem>
 
 #include "game/data/catalogue.h"
@@ -115,10 +116,10 @@ TEST_F(CatalogueTest, RowsWithUnknownPartsKeepTheirPlace) {
       {"unknown allowed",
        R"({"name":"Bo","country":")" + country() +
            R"(","allowed":"../x","horse":2,"attr":[],"att":1,"def":2,"int":3})",
-       bv::HeroType{"Bo", country(), 2, {}, 1, 2, 3, std::nullopt}},
+       bv::HeroType{"Bo", country(), 2, {}, 3, 3, 3, std::nullopt}},
       {"mount, stats and overlays broken",
        R"({"name":"Bo","country":7,"horse":99,"attr":"x","att":"a","def":1.5})",
-       bv::HeroType{"Bo", "polandball", 1, {}, 0, 0, 0, std::nullopt}},
+       bv::HeroType{"Bo", "polandball", 1, {}, 3, 3, 3, std::nullopt}},
       {"no name", R"({"country":"polandball"})", std::nullopt},
       {"not a record", "[1,2,3]", std::nullopt},
   };
@@ -136,6 +137,30 @@ TEST_F(CatalogueTest, RowsWithUnknownPartsKeepTheirPlace) {
     }
     EXPECT_EQ(heroes.back().name, "Cy");
     EXPECT_FALSE(fs::exists(bvt::docPath("heroes.bad-1")));  // the file itself is readable
+  }
+}
+
+// Stats edited by hand come into what the hero editor can make.
+TEST_F(CatalogueTest, PlayersHeroStatsAreClampedIntoTheEditorsRange) {
+  auto row = [&](const std::string& att, const std::string& def, const std::string& intel) {
+    return R"({"name":"X","country":")" + country() + R"(","horse":1,"attr":[],"att":)" + att +
+           R"(,"def":)" + def + R"(,"int":)" + intel + "}";
+  };
+  struct Case {
+    std::string att, def, intel;
+    int wantAtt, wantDef, wantInt;
+  } cases[] = {{"90000000", "-90000000", "2147483647", 19, 3, 19},
+               {"3", "19", "10", 3, 19, 10},
+               {"2", "20", "0", 3, 19, 3},
+               {"-1", "999999999", "5", 3, 19, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.att + " " + c.def + " " + c.intel);
+    bvt::writeDoc("heroes", "[" + row(c.att, c.def, c.intel) + "]");
+    bv::reloadHeroes();
+    const bv::HeroType& h = bv::G().heroes.back();
+    EXPECT_EQ(h.name, "X");
+    EXPECT_EQ((std::array<int, 3>{h.att, h.def, h.intel}),
+              (std::array<int, 3>{c.wantAtt, c.wantDef, c.wantInt}));
   }
 }
 

@@ -1,6 +1,7 @@
 // The hero catalogue and the map list: the built-in rows followed by the
 // player's own rows from the files "heroes" and "maps". Built-in maps are
 // written to their files the first time they are missing.
+#include <algorithm>
 #include "game/data/catalogue.h"
 
 #include <cmath>
@@ -97,8 +98,10 @@ void reloadHeroes() {
   auto rows = playerList("heroes");
   if (!rows) return;
   for (const auto& row : *rows) {
-    if (auto h = playerHero(row))
+    if (auto h = playerHero(row)) {
+      for (int* stat : {&h->att, &h->def, &h->intel}) *stat = std::clamp(*stat, kHeroStatMin, kHeroStatMax);
       heroes.push_back(std::move(*h));
+    }
     else
       eng::logLine("heroes: skipped an unreadable row");
   }

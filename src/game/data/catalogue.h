@@ -9,6 +9,14 @@
 
 namespace bv {
 
+// What the hero editor can give a stat: at least 3, and at most 25 less
+// the two others' least.
+constexpr int kHeroStatMin = 3;
+constexpr int kHeroStatMax = 19;
+
+// The built-in hero types followed by the player's (stats clamped into what
+// the hero editor can make: a stat edited by hand to millions would overflow
+// the battle's mana sums).
 void reloadHeroes();
 // Catalogue positions (1-based, in order) of the hero types that can lead a
 // country: its own or allowed country is that one.
