@@ -12,6 +12,8 @@ namespace eng {
 // ---- storage -------------------------------------------------------------
 // Plain names only: a name with a path separator, "..", a control character
 // or that is empty is refused (read gives nothing, write gives false).
+// Choosing the folder also removes the temporary files an interrupted write
+// left there ("<name>.tmp-<pid>-<n>" of a writer no longer running).
 void setDocumentsDir(const std::string& dir);
 const std::string& documentsDir();
 bool validStoredName(const std::string& name);

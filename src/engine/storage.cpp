@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +34,34 @@ bool writeAll(int fd, const std::string& data) {
   }
   return true;
 }
+
+// "<name>.tmp-<pid>-<n>" as writeFile names its temporary files: the pid of
+// the writer, or 0 when the name is not one of ours.
+long tempWriter(const std::string& file) {
+  size_t at = file.rfind(".tmp-");
+  if (at == std::string::npos || at == 0) return 0;
+  std::string rest = file.substr(at + 5);
+  size_t dash = rest.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+  for (size_t i = 0; i < rest.size(); ++i)
+    if (i != dash && !std::isdigit(static_cast<unsigned char>(rest[i]))) return 0;
+  if (dash > 9) return 0;
+  return std::stol(rest.substr(0, dash));
+}
+
+// Temporary files that a crash (or a power cut) left behind in the folder.
+// A game still running with the same folder keeps its own.
+void removeStaleTemporaries() {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(gDocDir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string file = it->path().filename().string();
+    long pid = tempWriter(file);
+    if (pid <= 0 || !it->is_regular_file(ec)) continue;
+    bool writerLives = pid != ::getpid() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+    if (writerLives) continue;
+    if (::unlink(it->path().c_str()) == 0) logLine("removed a leftover temporary file " + file);
+  }
+}
 }  // namespace
 
 void setDocumentsDir(const std::string& dir) {
@@ -38,6 +69,7 @@ void setDocumentsDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(gDocDir, ec);
   if (ec) logLine("cannot create documents folder " + gDocDir + ": " + ec.message());
+  removeStaleTemporaries();
 }
 
 const std::string& documentsDir() { return gDocDir; }
@@ -53,7 +85,9 @@ bool validStoredName(const std::string& name) {
 
 std::optional<std::string> readFile(const std::string& name) {
   if (!validStoredName(name)) return std::nullopt;
-  int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking open: a FIFO (or a device) under a stored name must not
+  // hang the game waiting for a writer; only a regular file is read.
+  int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {

@@ -5,7 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -118,6 +123,51 @@ TEST_F(StorageTest, ReadRefusesDirectories) {
   fs::create_directory(docs() + "/folder");
   EXPECT_FALSE(eng::readFile("folder").has_value());
   EXPECT_FALSE(eng::fileExists("folder"));
+}
+
+// A FIFO (or a folder) under a stored name reads as unreadable at once: a
+// blocking open would wait for a writer forever and hang start-up.
+TEST_F(StorageTest, ReadNeverBlocksOnAFifoAndTakesOnlyRegularFiles) {
+  ASSERT_EQ(mkfifo((docs() + "/cfg").c_str(), 0644), 0);
+  fs::create_directory(docs() + "/heroes");
+  std::atomic<bool> done{false}, rescued{false};
+  // Should the read block, a writer comes after a while to set it free.
+  std::thread watchdog([&] {
+    for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (done) return;
+    rescued = true;
+    int fd = ::open((docs() + "/cfg").c_str(), O_WRONLY);
+    if (fd >= 0) ::close(fd);
+  });
+  EXPECT_FALSE(eng::readFile("cfg").has_value());
+  EXPECT_FALSE(eng::readFile("heroes").has_value());
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(rescued) << "the read blocked on the FIFO";
+  // Writing over the FIFO replaces it with a plain file.
+  EXPECT_TRUE(eng::writeFile("cfg", "{}"));
+  EXPECT_EQ(eng::readFile("cfg").value_or(""), "{}");
+}
+
+// Temporary files an interrupted write left behind go when the folder is
+// chosen at start; a running writer's own, and files that only look alike,
+// stay.
+TEST_F(StorageTest, LeftoverTemporariesAreRemovedAtStart) {
+  ASSERT_TRUE(eng::writeFile("cfg", "{}"));
+  const std::string parent = std::to_string(getppid());  // alive while the test runs
+  const char* gone[] = {"cfg.tmp-999999999-0", "heroes.tmp-999999998-12", "map_x.tmp-999999996-3"};
+  const std::vector<std::string> stay = {"cfg", "cfg.tmp-" + parent + "-4", "cfg.tmp-12", "notes.tmp-ab-1",
+                                         "tmp-1-2"};
+  for (const char* f : gone) std::ofstream(docs() + "/" + f) << "half a file";
+  for (const auto& f : stay)
+    if (f != "cfg") std::ofstream(docs() + "/" + f) << "x";
+  fs::create_directory(docs() + "/maps.tmp-999999997-1");  // not a file: left alone
+  eng::setDocumentsDir(docs());
+  std::vector<std::string> want = stay;
+  want.push_back("maps.tmp-999999997-1");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(listing(), want);
+  EXPECT_EQ(eng::readFile("cfg").value_or(""), "{}");
 }
 
 TEST_F(StorageTest, ReadOnlyFolderKeepsOldContent) {
