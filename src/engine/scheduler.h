@@ -16,6 +16,10 @@ enum class Easing { Linear, OutElastic, InOutQuad };
 // Every pending thing belongs to a cancellation group. Group 0 is the
 // engine's own and is never cancelled by cancelAllGroups().
 using Group = int;
+// Tweens started without a group of their own: no number a game gives its
+// groups (it would cancel them with that group), yet stopped by
+// cancelAllGroups like every group but 0.
+constexpr Group kUngrouped = -1;
 
 struct TimerId {
   uint64_t v = 0;
@@ -32,7 +36,7 @@ struct Tween {
   std::optional<float> x, y, alpha, xScale, yScale, width, height, rotation;
   std::function<void()> onComplete;
   std::string tag;
-  Group group = 1;
+  Group group = kUngrouped;
 };
 
 // Tweens the object's properties from their values when the tween starts

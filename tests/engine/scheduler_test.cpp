@@ -238,3 +238,27 @@ TEST_F(SchedulerTest, RandomIsSeededAndScriptable) {
 }
 
 }  // namespace
+
+namespace {
+// A tween left in the default group belongs to no group the game numbers:
+// cancelling the game's groups one by one leaves it running, the back key's
+// cancel of every group stops it.
+TEST_F(SchedulerTest, TheDefaultTweenGroupIsNoGameGroup) {
+  eng::Obj r = eng::newRect(10, 10, 0, 0);
+  auto start = [&](std::string name) {
+    eng::Tween tw;
+    tw.time = 100;
+    tw.x = 50;
+    tw.onComplete = note(name);
+    eng::transition(r, tw);
+  };
+  start("kept");
+  for (eng::Group g = 0; g <= 64; ++g) eng::cancelGroup(g);
+  eng::advance(100);
+  EXPECT_EQ(log, (std::vector<std::string>{"kept@100"}));
+  start("stopped");
+  eng::cancelAllGroups();
+  eng::advance(200);
+  EXPECT_EQ(log.size(), 1u);
+}
+}  // namespace
