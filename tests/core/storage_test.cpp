@@ -143,6 +143,25 @@ TEST(BracedText, ValuesKeysAndRecords) {
   for (const auto& c : records) EXPECT_EQ(bv::tostring(json::parse(c.json)), c.text) << c.json;
 }
 
+// Records nested far deeper than a call stack could follow (a hand-made or
+// fuzzed file): the text comes out whole, with no recursion per level.
+TEST_F(StorageTest, DeeplyNestedRecordsAreWrittenWithoutRecursion) {
+  const int n = 100000;
+  auto nested = [&](const std::string& open, const std::string& inner, const std::string& close) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += open;
+    s += inner;
+    for (int i = 0; i < n; ++i) s += close;
+    return s;
+  };
+  EXPECT_EQ(bv::tostring(json::parse(nested("[", "1", "]"))), nested("{", "1", "}"));
+  EXPECT_EQ(bv::tostring(json::parse(nested(R"({"a":[null,)", "2", "]}"))), nested("{a={[2]=", "2", "}}"));
+  // The map export of a map whose cities are that deep.
+  bvt::writeDoc("map_deep", "[[[[1,0,0]]]," + nested("[", "7", "]") + ",[1,[0,0]]]");
+  bv::saveMapTxt("deep");
+  EXPECT_EQ(bvt::readDoc("deep_intxt.txt"), "{{{{1,0,0}}}," + nested("{", "7", "}") + ",{1,{0,0}}}");
+}
+
 TEST_F(StorageTest, MapExportWritesAWindowOfTheStoredMap) {
   // 33 columns of 34 rows; the cell codes mark what lies outside the window.
   json grid = json::array();

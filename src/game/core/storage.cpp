@@ -3,6 +3,7 @@
 #include "game/core/storage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -92,32 +93,68 @@ std::string key_to_str(const std::string& key) {
   return out;
 }
 
+// Without recursion: a stored record may nest thousands of levels deep, and
+// a call per level would overflow the stack. Each open record keeps where
+// it is: arrays their next position (the list part first, then the entries
+// after the first gap), objects their next member.
 std::string tostring(const json& record) {
   if (!record.is_array() && !record.is_object()) return val_to_str(record);
-  std::string out = "{";
-  bool first = true;
-  auto add = [&](const std::string& item) {
-    if (!first) out += ',';
-    out += item;
-    first = false;
+  struct Open {
+    const json* node = nullptr;
+    size_t next = 0;
+    bool inList = true;
+    json::const_iterator member;
+    bool first = true;
   };
-  if (record.is_array()) {
-    size_t i = 0;
-    for (; i < record.size() && !record[i].is_null(); ++i) add(val_to_str(record[i]));
-    for (; i < record.size(); ++i)
-      if (!record[i].is_null()) {
-        std::string item(1, '[');
-        item += std::to_string(i + 1);
-        item += "]=";
-        item += val_to_str(record[i]);
-        add(item);
+  std::string out;
+  std::vector<Open> open;
+  auto begin = [&](const json& n) {
+    out += '{';
+    Open o;
+    o.node = &n;
+    if (n.is_object()) o.member = n.begin();
+    open.push_back(o);
+  };
+  begin(record);
+  while (!open.empty()) {
+    Open& o = open.back();
+    const json* item = nullptr;
+    std::string key;
+    if (o.node->is_array()) {
+      const json& a = *o.node;
+      if (o.inList && o.next < a.size() && !a[o.next].is_null()) {
+        item = &a[o.next++];
+      } else {
+        o.inList = false;
+        while (o.next < a.size() && a[o.next].is_null()) ++o.next;
+        if (o.next < a.size()) {
+          key = "[" + std::to_string(o.next + 1) + "]=";
+          item = &a[o.next++];
+        }
       }
-  } else {
-    // A null member is an absent key, as it is when the record is read back.
-    for (auto it = record.begin(); it != record.end(); ++it)
-      if (!it.value().is_null()) add(key_to_str(it.key()) + "=" + val_to_str(it.value()));
+    } else {
+      // A null member is an absent key, as it is when the record is read back.
+      while (o.member != o.node->end() && o.member.value().is_null()) ++o.member;
+      if (o.member != o.node->end()) {
+        key = key_to_str(o.member.key()) + "=";
+        item = &o.member.value();
+        ++o.member;
+      }
+    }
+    if (!item) {
+      out += '}';
+      open.pop_back();
+      continue;
+    }
+    if (!o.first) out += ',';
+    o.first = false;
+    out += key;
+    if (item->is_array() || item->is_object())
+      begin(*item);  // o is not used after this: the push may move it
+    else
+      out += val_to_str(*item);
   }
-  return out + "}";
+  return out;
 }
 
 bool saveToTxt(const json& record, const std::string& filename) {
@@ -127,18 +164,21 @@ bool saveToTxt(const json& record, const std::string& filename) {
 void saveMapTxt(const std::string& mapName) {
   auto stored = loadTable("map_" + mapName);
   if (!stored || !stored->is_array()) return;
-  const json& m = *stored;
+  json& m = *stored;
   json window = json::array();
   if (!m.empty() && m[0].is_array()) {
-    const json& grid = m[0];
+    json& grid = m[0];
     for (size_t x = 0; x < grid.size() && x < 32; ++x) {
       json column = json::array();
       if (grid[x].is_array())
-        for (size_t y = 0; y < grid[x].size() && y < 32; ++y) column.push_back(grid[x][y]);
+        for (size_t y = 0; y < grid[x].size() && y < 32; ++y) column.push_back(std::move(grid[x][y]));
       window.push_back(std::move(column));
     }
   }
-  json out = json::array({window, m.size() > 1 ? m[1] : json(), m.size() > 2 ? m[2] : json()});
+  // Moved, not copied: a copy of a deeply nested part would recurse.
+  json out = json::array();
+  out.push_back(std::move(window));
+  for (size_t i = 1; i <= 2; ++i) out.push_back(m.size() > i ? std::move(m[i]) : json());
   saveToTxt(out, mapName + "_intxt.txt");
 }
 
