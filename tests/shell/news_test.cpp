@@ -141,3 +141,29 @@ TEST_F(NewsTest, AReplyOffTheMenuIsStoredAndShownAtTheNextMenu) {
 }
 
 }  // namespace
+
+namespace {
+// A huge announcement (60 kB, in one line or in many) draws only what its
+// panel can show: the text shrinks and is cut to fit the screen, so the
+// menu never rasterises a picture of the whole of it.
+TEST_F(NewsTest, AHugeAnnouncementDrawsOnlyWhatItsPanelCanShow) {
+  std::string lines;
+  while (lines.size() < 60000) lines += "Big news, line " + std::to_string(lines.size()) + "\n";
+  for (const std::string& text : {std::string(60000, 'N'), lines}) {
+    bvt::writeDoc("cfg", R"({"Music":1,"Sounds":0,"Vibrations":1,"Tutorial":26})");
+    bvt::writeDoc("short", bv::json::array({text, "https://brimvale.example/", 240, 160, 1}).dump());
+    eng::settings().newsUrl = "http://127.0.0.1:9/none";
+    startGame();
+    const bvt::Shown* shown = nullptr;
+    for (const auto& t : bvt::texts())
+      if (t.text.rfind(text.substr(0, 8), 0) == 0) shown = &t;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->text.size(), 6000u);
+    EXPECT_LE(shown->obj.contentWidth() * 1.15f, 480.5f);
+    EXPECT_LE(shown->obj.contentHeight() * 1.25f, 320.5f);
+    EXPECT_TRUE(eng::renderFrame("", 2));
+    TearDown();
+    SetUp();
+  }
+}
+}  // namespace
