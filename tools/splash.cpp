@@ -54,6 +54,25 @@ void logo(Canvas& c) {
   c.fill(star(330, 32, 7, 3, 5), hex(0xffd54a));
 }
 
+// The game's icon for the window and the desktop: a crowned orbling on a
+// green hill under a bright sky, in a rounded badge.
+void icon(Canvas& c) {
+  Shape badge = rrect(64, 64, 60, 60, 22);
+  c.fill(grow(badge, 2.5f), hex(0x5a2a10));
+  c.pushClip(badge);
+  c.fill(rect(0, 0, 128, 128), linear(0, 0, hex(0x7ec8f0), 0, 128, hex(0xd8f0ff)));
+  c.fill(circle(100, 28, 12), hex(0xffe066), 2);
+  c.fill(ellipse(64, 140, 90, 50), linear(0, 90, hex(0x7bc74d), 0, 128, hex(0x4a9a2a)));
+  c.popClip();
+  drawBall(c, "greeceball", 62, 84, 30);
+  c.save();
+  c.translate(62, 84);
+  c.scale(0.72f);
+  drawHat(c, Hat::Crown, 0, -6, 30, hex(0));
+  c.restore();
+  c.stroke(badge, hex(0xffd54a), 3);
+}
+
 // Credits pictures: 40 x 32, shown at twice their size in a 72-high row.
 void studioLogo(Canvas& c) { roundTable(c, 20, 20, 0.22f); }
 
@@ -77,6 +96,7 @@ void videoChannel(Canvas& c) {
 void registerSplash() {
   jpg("popup_1.jpg", 480, 320, [](Canvas& c) { studioSplash(c); });
   png("popup_2.png", 360, 200, [](Canvas& c) { logo(c); });
+  png("img/icon.png", 128, 128, [](Canvas& c) { icon(c); });
   png("img/credits/1.png", 40, 32, [](Canvas& c) { studioLogo(c); });
   png("img/credits/5.png", 40, 32, [](Canvas& c) { videoChannel(c); });
 }
