@@ -115,11 +115,26 @@ std::string documentsDir(const std::optional<std::string>& chosen) {
   return dir;
 }
 
+#ifndef BRV_INSTALLED_DATA
+#define BRV_INSTALLED_DATA "../share/brimvale"
+#endif
+
+// Where an installed game keeps its assets and settings, from the binary's
+// own folder.
+std::string installedData(const std::string& exe) { return exe + BRV_INSTALLED_DATA; }
+
+// The build tree's assets beside the binary, else the installed ones.
 std::string assetDir(const std::string& exe) {
   if (const char* env = std::getenv("BRV_ASSETS")) return env;
   std::error_code ec;
   if (std::filesystem::is_directory(exe + "assets", ec)) return exe + "assets";
-  return BRV_ASSET_DIR;
+  return installedData(exe);
+}
+
+std::string defaultSettingsFile(const std::string& exe) {
+  std::error_code ec;
+  if (std::filesystem::exists(exe + "brimvale.cfg", ec)) return exe + "brimvale.cfg";
+  return installedData(exe) + "/brimvale.cfg";
 }
 
 }  // namespace
@@ -135,7 +150,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string exe = exeDir();
-  std::string settingsFile = cl.settingsFile.value_or(exe + "brimvale.cfg");
+  std::string settingsFile = cl.settingsFile.value_or(defaultSettingsFile(exe));
   std::error_code ec;
   if (cl.settingsFile || std::filesystem::exists(settingsFile, ec)) {
     if (!eng::loadSettingsFile(settingsFile))
@@ -165,6 +180,7 @@ int main(int argc, char** argv) {
   }
   eng::setDocumentsDir(documentsDir(cl.dataDir));
   eng::setAssetDir(assetDir(exe));
+  eng::setWindowIcon("img/icon.png");
   // Every run rolls its own battles.
   eng::seedRandom(std::random_device{}() ^ (uint64_t(std::time(nullptr)) << 20));
   bv::resetGameState();

@@ -13,6 +13,7 @@
 
 #include "engine/clock.h"
 #include "engine/frames.h"
+#include "engine/render_assets.h"
 #include "engine/scene_internal.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
@@ -170,6 +171,12 @@ void shutdownApp() {
 }
 
 bool headless() { return gHeadless; }
+
+void setWindowIcon(const std::string& assetRel) {
+  if (!gWindow) return;
+  if (SDL_Surface* s = detail::pictureSurface(detail::pictureFor(assetRel, 2)))
+    SDL_SetWindowIcon(gWindow, s);
+}
 
 void requestQuit() { gQuit = true; }
 

@@ -29,6 +29,9 @@ void onAppStart(std::function<void()> fn);
 bool initApp(const AppConfig& cfg);
 void shutdownApp();
 bool headless();
+// The window's icon, a picture of the asset folder (its 2x variant when
+// there is one). Nothing happens headless or when it cannot be loaded.
+void setWindowIcon(const std::string& assetRel);
 
 // Windowed main loop: fires the application-start callback, then runs
 // events, timers, HTTP polling and drawing until quit.
