@@ -151,7 +151,13 @@ void castPicture(Canvas& c, int id) {
 
 void statusIcon(Canvas& c, const std::string& n) {
   float X = 8, Y = 8;
-  auto dot = [&](uint32_t k) { badge(c, X, Y, 6.6f, hex(k)); };
+  // A sticker: dark rim, white ring, bright disc. The battle shows status
+  // icons half transparent over any unit, so they need the contrast.
+  auto dot = [&](uint32_t k) {
+    c.fill(circle(X, Y, 7.7f), kInk);
+    c.fill(circle(X, Y, 6.7f), hex(0xffffff));
+    c.fill(circle(X, Y, 5.6f), radial(X - 2, Y - 2.2f, 8.4f, shade(hex(k), 1.3f), shade(hex(k), 0.8f)));
+  };
   Col w = hex(0xffffff);
   if (n == "rage") {
     dot(0xe53935);
@@ -207,7 +213,12 @@ void registerSpells() {
     png("img/spells/" + std::to_string(id) + ".png", 40, 40, [id](Canvas& c) { castPicture(c, id); });
   for (const char* n : {"rage", "vulnerable", "acurated", "stoneskin", "blur", "feeble", "haste", "slow", "roots", "poison", "guard"}) {
     std::string name = n;
-    png("img/spells/" + name + ".png", 16, 16, [name](Canvas& c) { statusIcon(c, name); });
+    // Drawn for 16 x 16 and shown a little larger, so the sign reads at the
+    // half transparency the battle gives it.
+    png("img/spells/" + name + ".png", 18, 18, [name](Canvas& c) {
+      c.scale(18.f / 16.f);
+      statusIcon(c, name);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/services.h"
@@ -154,10 +155,10 @@ TEST_F(NewsTest, AHugeAnnouncementDrawsOnlyWhatItsPanelCanShow) {
     bvt::writeDoc("short", bv::json::array({text, "https://brimvale.example/", 240, 160, 1}).dump());
     eng::settings().newsUrl = "http://127.0.0.1:9/none";
     startGame();
-    const bvt::Shown* shown = nullptr;
+    std::optional<bvt::Shown> shown;
     for (const auto& t : bvt::texts())
-      if (t.text.rfind(text.substr(0, 8), 0) == 0) shown = &t;
-    ASSERT_NE(shown, nullptr);
+      if (t.text.rfind(text.substr(0, 8), 0) == 0) shown = t;
+    ASSERT_TRUE(shown.has_value());
     EXPECT_LT(shown->text.size(), 6000u);
     EXPECT_LE(shown->obj.contentWidth() * 1.15f, 480.5f);
     EXPECT_LE(shown->obj.contentHeight() * 1.25f, 320.5f);
