@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/clock.h"
+#include "engine/messaging.h"
 #include "engine/frames.h"
 #include "engine/render_assets.h"
 #include "engine/scene_internal.h"
@@ -203,6 +204,7 @@ void runMainLoop() {
 void advance(int64_t ms) {
   advanceVirtual(ms);
   pollHttp();
+  pollMessaging();
 }
 
 }  // namespace eng

@@ -45,7 +45,7 @@ void tap(float x, float y);  // began + ended at the same point
 void injectKey(const std::string& name, KeyPhase phase);
 void injectText(const std::string& utf8);  // typed text into the edited field
 void injectSubmit();                       // Return key in the edited field
-void advance(int64_t ms);                  // virtual clock + due events + HTTP poll
+void advance(int64_t ms);  // virtual clock + due events + HTTP and messaging polls
 
 // Renders the current frame (software renderer when headless) and, when a
 // path is given, writes it as PNG. scale 1 = 480 x 320.

@@ -7,6 +7,7 @@
 
 #include "engine/app.h"
 #include "engine/clock.h"
+#include "engine/messaging.h"
 #include "engine/scene_internal.h"
 #include "engine/scheduler.h"
 #include "engine/services.h"
@@ -16,6 +17,7 @@ namespace eng {
 namespace {
 constexpr int64_t kFrameMs = 16;       // about 60 frames a second
 constexpr int64_t kHttpPollMs = 10;    // transfers keep moving while we wait
+constexpr int64_t kMessagingPollMs = 10;  // so do messages while a broker connection is open
 constexpr int64_t kCaretMs = 500;      // the caret's blink
 constexpr int64_t kLongestWaitMs = 1000;
 
@@ -57,6 +59,7 @@ int64_t loopWaitMs() {
   int64_t due = nextDueMs();
   if (due != INT64_MAX) wait = std::min(wait, std::max<int64_t>(0, due - now));
   if (httpPending() > 0) wait = std::min(wait, kHttpPollMs);
+  if (messagingActive()) wait = std::min(wait, kMessagingPollMs);
   if (editingField()) wait = std::min(wait, kCaretMs - now % kCaretMs);
   return wait;
 }
@@ -64,6 +67,7 @@ int64_t loopWaitMs() {
 void loopPass(const LoopPort& port) {
   runDue();
   pollHttp();
+  pollMessaging();
   if (frameWanted()) {
     gFrameStart = nowMs();
     // Versions noted before drawing: a change made while drawing (none are

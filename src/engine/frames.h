@@ -2,7 +2,8 @@
 // something changed since the last one (the scene's version moved, a tween
 // runs, the caret blinks, the window was exposed or resized); otherwise the
 // loop waits for the next event, but never past the next due timer, and
-// polls running HTTP requests often enough to stay on time.
+// polls running HTTP requests and open messaging connections often enough to
+// stay on time.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@ struct LoopPort {
   std::function<void()> draw;
 };
 
-// One pass of the loop: due events, HTTP, a frame when one is wanted, then
+// One pass of the loop: due events, HTTP, messaging, a frame when one is wanted, then
 // the wait for what comes next.
 void loopPass(const LoopPort& port);
 

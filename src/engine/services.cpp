@@ -191,9 +191,11 @@ bool loadSettingsFile(const std::string& path) {
     else if (key == "news_url") s.newsUrl = val;
     else if (key == "mqtt_host") s.mqttHost = val;
     else if (key == "mqtt_port") ok = parsePort(val, s.mqttPort);
-    else if (key == "publish_key") s.publishKey = val;
-    else if (key == "subscribe_key") s.subscribeKey = val;
-    else if (key == "secret_key") s.secretKey = val;
+    else if (key == "mqtt_user") s.mqttUser = val;
+    else if (key == "mqtt_password") s.mqttPassword = val;
+    else if (key == "mqtt_prefix") s.mqttPrefix = val;
+    else if (key == "mqtt_tls") ok = parseBool(val, s.mqttTls);
+    else if (key == "online") ok = parseBool(val, s.online);
     else if (key == "show_splash") ok = parseBool(val, s.showSplash);
     if (!ok) logLine("settings: bad value for " + key + " ignored");
   }

@@ -74,11 +74,14 @@ struct Settings {
   std::string version = "1.0.0";
   bool simulator = false;
   std::string newsUrl = "https://news.brimvale.example/brv_xml.xml";
+  // The messaging broker of the online lobby and its account.
   std::string mqttHost = "127.0.0.1";
   int mqttPort = 1883;
-  std::string publishKey;
-  std::string subscribeKey;
-  std::string secretKey;  // never logged or shown
+  std::string mqttUser;
+  std::string mqttPassword;  // never logged or shown
+  std::string mqttPrefix;    // put before every channel name on the broker
+  bool mqttTls = false;
+  bool online = false;  // the online battle can be reached from the fast battle
   bool showSplash = true;
   long newsTimeoutMs = 8000;  // the news request gives up after this
 };

@@ -83,9 +83,11 @@ TEST_F(SettingsTest, ReadsEveryKey) {
       "news_url = https://host.example/brv_xml.xml?a=b=c\n"
       "mqtt_host = 127.0.0.1\r\n"
       "mqtt_port = 8883\n"
-      "publish_key = pub-123\n"
-      "subscribe_key = sub-456\n"
-      "secret_key = s3cr3t-value\n"
+      "mqtt_user = player-123\n"
+      "mqtt_password = s3cr3t-value\n"
+      "mqtt_prefix = brimvale/\n"
+      "mqtt_tls = 1\n"
+      "online = 1\n"
       "show_splash = 0\n"
       "colour = blue\n")));
   const eng::Settings& s = eng::settings();
@@ -94,9 +96,11 @@ TEST_F(SettingsTest, ReadsEveryKey) {
   EXPECT_EQ(s.newsUrl, "https://host.example/brv_xml.xml?a=b=c");
   EXPECT_EQ(s.mqttHost, "127.0.0.1");
   EXPECT_EQ(s.mqttPort, 8883);
-  EXPECT_EQ(s.publishKey, "pub-123");
-  EXPECT_EQ(s.subscribeKey, "sub-456");
-  EXPECT_EQ(s.secretKey, "s3cr3t-value");
+  EXPECT_EQ(s.mqttUser, "player-123");
+  EXPECT_EQ(s.mqttPassword, "s3cr3t-value");
+  EXPECT_EQ(s.mqttPrefix, "brimvale/");
+  EXPECT_TRUE(s.mqttTls);
+  EXPECT_TRUE(s.online);
   EXPECT_FALSE(s.showSplash);
 }
 
@@ -127,8 +131,8 @@ TEST_F(SettingsTest, BadPortKeepsThePrevious) {
 
 TEST_F(SettingsTest, KeysNeverReachTheLog) {
   ASSERT_TRUE(eng::loadSettingsFile(write(
-      "secret_key = TOPSECRET1\npublish_key = PUBKEY2\nsubscribe_key = SUBKEY3\n"
-      "secret_key TOPSECRET4\nmqtt_port = TOPSECRET5\nsimulator = TOPSECRET6\n")));
+      "mqtt_password = TOPSECRET1\nmqtt_user = USERKEY2\nmqtt_tls = TOPSECRET3\n"
+      "mqtt_password TOPSECRET4\nmqtt_port = TOPSECRET5\nsimulator = TOPSECRET6\n")));
   EXPECT_FALSE(eng::logLines().empty()) << "bad lines should be reported";
   for (const std::string& l : eng::logLines()) {
     EXPECT_EQ(l.find("TOPSECRET"), std::string::npos) << l;

@@ -31,6 +31,16 @@ inline float cellY(int row) { return 38.0f * row + 170.0f; }
 Battle freshBattle();
 std::vector<CountryId> eligibleCountries(int type, int tier);  // type 0 one-tier, 1 standard
 void prepareBattle(int h1, int h2);
+// The online battle's builder: the countries of side 1 and 2 and the sizes
+// given (the fourth and fifth sizes are not used), type, tier and
+// controllers from the setup's slots.
+void prepareBattle3(int h1, int h2, const CountryId& c1, const CountryId& c2,
+                    const std::array<int, 5>& sizes);
+// Appends the two heroes of a fast battle (level 5, every spell, mana 500 and
+// 550) for the hero types hid1 and hid2; returns their ids.
+std::pair<int, int> addFastBattleHeroes(int hid1, int hid2);
+// The battleground of a uniformly random row of the grounds.
+std::string randomGround();
 void placeArmy(Battle& b, const Army& army, int side);
 // The side's hero: id in battle.hero[side-1] looked up by mode (last match).
 struct BattleHeroRef {

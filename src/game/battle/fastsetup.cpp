@@ -7,6 +7,8 @@
 #include "game/core/hero_picture.h"
 #include "game/battle/battle.h"
 #include "engine/clock.h"
+#include "engine/services.h"
+#include "game/online/online.h"
 #include "game/shell/menu.h"
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
@@ -160,33 +162,18 @@ void fastBattle() {
   iconButton("img/accept.png", 458, 22, [] { startBattle(); });
 
   drawSetupRows(setupLayout(), fastBattle);
+  // The online battle is reached only where the build switches it on.
+  if (eng::settings().online) newButton(240, 303, "Fast Battle Online", 14, "", onlineBattle, 124, 24);
 }
 
 void startBattle() {
   auto& g = G();
   if (eligibleCountries(slot(5), slot(6) + 1).empty()) return;  // nothing to fight with
   if (g.heroes.empty()) return;
-  std::vector<int> spells;
-  for (int i = 1; i <= spellCount(); ++i) spells.push_back(i);
-
-  FastBattleHero h1;
-  h1.id = (int)g.heroes_.size() + 1;
-  h1.hid = slot(9) + 1;
-  h1.spells = spells;
-  h1.mana = 500;
-  h1.level = 5;
-  g.heroes_.push_back(h1);
-  FastBattleHero h2 = h1;
-  h2.id = (int)g.heroes_.size() + 1;
-  h2.hid = slot(10) + 1;
-  h2.mana = 550;
-  g.heroes_.push_back(h2);
-
+  auto [h1, h2] = addFastBattleHeroes(slot(9) + 1, slot(10) + 1);
   if (!g.battle || g.battle->shortForm) g.battle = freshBattle();
-  const auto& grounds = tables().grounds;
-  g.battle->ground =
-      grounds.empty() ? "desert" : grounds[eng::rnd(0, (int)grounds.size() - 1)].battleground;
-  prepareBattle(h1.id, h2.id);
+  g.battle->ground = randomGround();
+  prepareBattle(h1, h2);
   displayBattle();
   aiMove();
 }

@@ -2,6 +2,8 @@
 // an army of a type and tier, the fast battle's armies and their placement,
 // and the lookup of the hero that leads a side.
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "game/battle/battle.h"
 #include "engine/clock.h"
@@ -144,12 +146,17 @@ void placeArmy(Battle& b, const Army& army, int side) {
   }
 }
 
-void prepareBattle(int h1, int h2) {
+namespace {
+
+// Arms both sides of a fast battle: each hero's mana topped up and its army
+// (three slots of its country, at the setup's type and tier, of the given
+// sizes) placed on the field. A side without a country has no army.
+void armSides(int h1, int h2, const std::array<std::optional<CountryId>, 2>& countries,
+              const std::array<int, 3>& sizes) {
   auto& g = G();
   if (!g.battle) g.battle = freshBattle();
   Battle& b = *g.battle;
 
-  const int sizes[3] = {eng::rnd(10, 15), eng::rnd(5, 15), eng::rnd(1, 10)};
   const int type = arrowSlot(5);
   const int tier = std::clamp(arrowSlot(6) + 1, 1, 5);
   int tiers[3];
@@ -158,17 +165,14 @@ void prepareBattle(int h1, int h2) {
   b.hero = {h1, h2};
   b.controller = {arrowSlot(52), arrowSlot(53)};
 
-  const auto list = eligibleCountries(type, tier);
   for (int side = 1; side <= 2; ++side) {
     FastBattleHero* h = fastHeroById(side == 1 ? h1 : h2);
     if (!h) continue;
     if (const HeroType* t = heroTypeAt(h->hid))
       h->mana = std::min(h->mana + manaGain(t->intel, h->level), manaCap(t->intel, h->level));
-    int idx = arrowSlot(side);
     h->army = Army{};
-    // A country choice outside the list leaves the side without an army.
-    if (idx < 0 || idx >= (int)list.size()) continue;
-    for (int i = 0; i < 3; ++i) h->army[i] = ArmySlot{list[idx], tiers[i], sizes[i]};
+    if (const auto& c = countries[side - 1])
+      for (int i = 0; i < 3; ++i) h->army[i] = ArmySlot{*c, tiers[i], sizes[i]};
   }
   for (int side = 1; side <= 2; ++side)
     if (FastBattleHero* h = fastHeroById(side == 1 ? h1 : h2)) placeArmy(b, h->army, side);
@@ -181,6 +185,50 @@ void prepareBattle(int h1, int h2) {
   g.selectedBall = Selection{};
   ++g.battleSerial;
 }
+
+}  // namespace
+
+void prepareBattle(int h1, int h2) {
+  const std::array<int, 3> sizes{eng::rnd(10, 15), eng::rnd(5, 15), eng::rnd(1, 10)};
+  const auto list = eligibleCountries(arrowSlot(5), std::clamp(arrowSlot(6) + 1, 1, 5));
+  // A country choice outside the list leaves the side without an army.
+  std::array<std::optional<CountryId>, 2> countries;
+  for (int side = 1; side <= 2; ++side) {
+    int idx = arrowSlot(side);
+    if (idx >= 0 && idx < (int)list.size()) countries[side - 1] = list[idx];
+  }
+  armSides(h1, h2, countries, sizes);
+}
+
+void prepareBattle3(int h1, int h2, const CountryId& c1, const CountryId& c2,
+                    const std::array<int, 5>& sizes) {
+  armSides(h1, h2, {c1, c2}, {sizes[0], sizes[1], sizes[2]});
+}
+
+std::pair<int, int> addFastBattleHeroes(int hid1, int hid2) {
+  auto& g = G();
+  std::vector<int> spells;
+  for (int i = 1; i <= spellCount(); ++i) spells.push_back(i);
+  FastBattleHero h1;
+  h1.id = (int)g.heroes_.size() + 1;
+  h1.hid = hid1;
+  h1.spells = spells;
+  h1.mana = 500;
+  h1.level = 5;
+  g.heroes_.push_back(h1);
+  FastBattleHero h2 = h1;
+  h2.id = (int)g.heroes_.size() + 1;
+  h2.hid = hid2;
+  h2.mana = 550;
+  g.heroes_.push_back(h2);
+  return {h1.id, h2.id};
+}
+
+std::string randomGround() {
+  const auto& grounds = tables().grounds;
+  return grounds.empty() ? "desert" : grounds[eng::rnd(0, (int)grounds.size() - 1)].battleground;
+}
+
 
 std::array<ArmySlot, 3> neutralSplit(const WildArmy& w) {
   const int a = w.amount;

@@ -2,11 +2,14 @@
 // resetGameState() gives the values the modules set when they load.
 #pragma once
 #include <array>
+#include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/messaging.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "game/core/records.h"
@@ -173,6 +176,50 @@ struct MapDraft {
   std::string description;
 };
 
+// ---- online battle records ------------------------------------------------------
+// A lobby message, positional {country, hero, device, kind[, fifth]}. The
+// fifth field is the chosen inviter's device in the host's "confirm" and the
+// five stack sizes in the inviter's answer.
+struct LobbyMessage {
+  CountryId country;
+  int hero = 0;  // position in the built-in hero list, from 1
+  int id = 0;    // the sender's deviceID
+  std::string kind;
+  int target = 0;                           // the host's confirm: its chosen inviter
+  std::optional<std::array<int, 5>> sizes;  // the inviter's confirm
+};
+
+// One match per device: in the lobby, then inviting one host or confirming
+// one inviter, then matched. Off: not on the lobby screen.
+enum class LobbyPhase { Off, Open, Inviting, Confirming, Matched };
+
+// Everything one lobby knows; the game's is G().lobby.
+struct OnlineLobby {
+  CountryId selectedCountry = "polandball";
+  int hero = 1;  // this device's hero in the built-in list (slot 9 + 1)
+  int type = 1;  // the setup's battle type, slot 5
+  int connectCounter = 0;
+  std::vector<LobbyMessage> aRooms;
+  std::vector<LobbyMessage> aInvites;
+  int deviceID = 0;  // 1 to 100000000, drawn at the first visit
+
+  LobbyPhase phase = LobbyPhase::Off;
+  int host = 0;     // Inviting: the host we invited
+  int chosen = 0;   // Confirming: the inviter we confirmed
+  int tries = 0;    // connection tries since the last that worked
+  bool retrying = false;
+  eng::TimerId retry;
+  bool noConnection = false;
+  bool listening = false;  // the broker granted our channels
+  int visit = 0;  // bumped on every entry and exit: stale timers do nothing
+  std::vector<CountryId> countries;  // eligible for the type at tier 5
+  std::shared_ptr<eng::Messaging> client;
+  // The lists or the connection changed (the screen redraws).
+  std::function<void()> changed;
+  // A match: the other device's country and hero, and the shared sizes.
+  std::function<void(const CountryId&, int, const std::array<int, 5>&)> matched;
+};
+
 struct GameState {
   // settings and news
   SettingsRecord config;
@@ -260,6 +307,7 @@ struct GameState {
   std::array<eng::Obj, 9> creditPanel;
 
   // ---- online battle (online/) ---------------------------------------------------------
+  OnlineLobby lobby;
 };
 
 GameState& G();
@@ -274,6 +322,7 @@ enum : int {
   kGroupScenario = 23,
   kGroupUi = 24,       // button fades, short redraw delays
   kGroupMapEditor = 25,  // the map editor's deferred redraws
+  kGroupOnline = 26,     // the lobby's connection retries
 };
 
 }  // namespace bv

@@ -13,6 +13,7 @@
 #include "game/credits/credits.h"
 #include "game/editors/editors.h"
 #include "game/data/catalogue.h"
+#include "game/online/online.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
 #include "game/scenario/scenario.h"
@@ -264,6 +265,8 @@ void onBackKey() {
 }
 
 void menuDs() {
+  // Whatever the way here, the lobby is left and its channels with it.
+  onlineReset();
   cleanImg();
   auto it = G().config.find("Tutorial");
   if (it != G().config.end() && it->second == 0)

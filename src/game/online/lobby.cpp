@@ -1,0 +1,235 @@
+// The lobby protocol. Devices announce themselves on the common channel and
+// are invited and confirmed on their own channels. A device makes one match:
+// it invites one host (a new invitation replaces the old one) or confirms one
+// inviter; the host names its chosen inviter in its confirm, that inviter
+// alone answers with the sizes, and both start. A match, the exit and the
+// main menu leave every channel, and messages that still arrive are dropped.
+#include <algorithm>
+
+#include "engine/clock.h"
+#include "engine/scheduler.h"
+#include "engine/services.h"
+#include "game/battle/battle.h"
+#include "game/data/tables.h"
+#include "game/online/online.h"
+
+namespace bv {
+
+namespace {
+
+constexpr int kTries = 3;
+constexpr int kRetryMs[kTries] = {1000, 2000, 4000};
+
+LobbyMessage ours(const OnlineLobby& lb, const char* kind) {
+  LobbyMessage m;
+  m.country = lb.selectedCountry;
+  m.hero = lb.hero;
+  m.id = lb.deviceID;
+  m.kind = kind;
+  return m;
+}
+
+void say(OnlineLobby& lb, const std::string& channel, const LobbyMessage& m) {
+  if (lb.client) lb.client->publish(channel, lobbyMessageText(m));
+}
+
+// Out of the common channel with a last "inactive".
+void leaveCommon(OnlineLobby& lb) {
+  say(lb, lobbyCommonChannel(), ours(lb, "inactive"));
+  lb.client->unsubscribe(lobbyCommonChannel());
+}
+
+bool inList(const std::vector<LobbyMessage>& list, int id) {
+  return std::any_of(list.begin(), list.end(), [id](const LobbyMessage& m) { return m.id == id; });
+}
+
+void removeSender(std::vector<LobbyMessage>& list, int id) {
+  std::erase_if(list, [id](const LobbyMessage& m) { return m.id == id; });
+}
+
+void changed(OnlineLobby& lb) {
+  if (lb.changed) lb.changed();
+}
+
+bool inLobby(const OnlineLobby& lb) {
+  return lb.phase == LobbyPhase::Open || lb.phase == LobbyPhase::Inviting;
+}
+
+// The match is made: nothing more is heard or said here.
+void matched(OnlineLobby& lb, const LobbyMessage& other, const std::array<int, 5>& sizes) {
+  lb.client->close();
+  lb.phase = LobbyPhase::Matched;
+  lb.host = lb.chosen = 0;
+  if (lb.matched) lb.matched(other.country, other.hero, sizes);
+}
+
+std::array<int, 5> rollSizes() {
+  return {eng::rnd(10, 15), eng::rnd(5, 15), eng::rnd(1, 10), eng::rnd(1, 10), eng::rnd(1, 10)};
+}
+
+// Every channel of a lost connection reports it: one try per loss.
+void connectionLost(OnlineLobby& lb) {
+  if (lb.phase == LobbyPhase::Off || lb.phase == LobbyPhase::Matched || lb.retrying ||
+      lb.noConnection)
+    return;
+  // A half-made match does not survive the loss; the lobby starts over.
+  const bool wasMatching = lb.phase != LobbyPhase::Open;
+  lb.listening = false;
+  lb.phase = LobbyPhase::Open;
+  lb.host = lb.chosen = 0;
+  if (++lb.tries > kTries) {
+    lb.noConnection = true;
+    lb.client->close();
+    changed(lb);
+    return;
+  }
+  lb.retrying = true;
+  const int visit = lb.visit, n = lb.tries;
+  OnlineLobby* p = &lb;
+  lb.retry = eng::timer(
+      kRetryMs[n - 1],
+      [p, visit, n] {
+        if (p->visit != visit || !p->retrying) return;
+        p->retrying = false;
+        lobbyConnect(*p);
+        lobbyAdvertise(*p);
+        eng::logLine("Can't establish connection. Try #" + std::to_string(n) + "/" +
+                     std::to_string(kTries) + ".");
+      },
+      kGroupOnline);
+  if (wasMatching) changed(lb);
+}
+
+eng::ErrorFn onError(OnlineLobby& lb) {
+  OnlineLobby* p = &lb;
+  return [p](const std::string&) { connectionLost(*p); };
+}
+
+eng::MessageFn onMessage(OnlineLobby& lb, LobbyChannel where) {
+  OnlineLobby* p = &lb;
+  return [p, where](const eng::Message& m) { handleLobbyMessage(*p, where, m); };
+}
+
+}  // namespace
+
+void lobbyEnter(OnlineLobby& lb) {
+  if (lb.deviceID == 0) lb.deviceID = eng::rnd(1, kMaxDeviceId);
+  if (lb.retrying) eng::cancelTimer(lb.retry);
+  lb.client = std::make_shared<eng::Messaging>();
+  lb.countries = eligibleCountries(lb.type, 5);
+  lb.aRooms.clear();
+  lb.aInvites.clear();
+  lb.phase = LobbyPhase::Open;
+  lb.host = lb.chosen = 0;
+  lb.tries = 0;
+  lb.retrying = false;
+  lb.noConnection = false;
+  lb.listening = false;
+  ++lb.visit;
+  lobbyConnect(lb);
+  lobbyAdvertise(lb);
+}
+
+void lobbyConnect(OnlineLobby& lb) {
+  ++lb.connectCounter;
+  lb.client->subscribe(lobbyCommonChannel(), onMessage(lb, LobbyChannel::Common), onError(lb));
+}
+
+// The own channel before the announcement, so that an answer finds us
+// listening. Its grant comes after the common channel's: both are in place.
+void lobbyAdvertise(OnlineLobby& lb) {
+  OnlineLobby* p = &lb;
+  lb.client->subscribe(lobbyChannelOf(lb.deviceID), onMessage(lb, LobbyChannel::Own), onError(lb),
+                       [p] {
+                         p->tries = 0;
+                         p->listening = true;
+                       });
+  say(lb, lobbyCommonChannel(), ours(lb, "active"));
+}
+
+void sendInvite(OnlineLobby& lb, int host) {
+  if (!inLobby(lb) || !inList(lb.aRooms, host)) return;
+  if (lb.phase == LobbyPhase::Inviting && lb.host != host)
+    lb.client->unsubscribe(lobbyChannelOf(lb.host));
+  lb.phase = LobbyPhase::Inviting;
+  lb.host = host;
+  lb.client->subscribe(lobbyChannelOf(host), onMessage(lb, LobbyChannel::Host), onError(lb));
+  say(lb, lobbyChannelOf(host), ours(lb, "invite"));
+  changed(lb);
+}
+
+void acceptInvite(OnlineLobby& lb, int inviter) {
+  if (!inLobby(lb) || !inList(lb.aInvites, inviter)) return;
+  if (lb.phase == LobbyPhase::Inviting) lb.client->unsubscribe(lobbyChannelOf(lb.host));
+  leaveCommon(lb);
+  LobbyMessage confirm = ours(lb, "confirm");
+  confirm.target = inviter;
+  say(lb, lobbyChannelOf(lb.deviceID), confirm);
+  lb.phase = LobbyPhase::Confirming;
+  lb.host = 0;
+  lb.chosen = inviter;
+  changed(lb);
+}
+
+void lobbyLeave(OnlineLobby& lb, bool announce) {
+  if (announce && inLobby(lb) && lb.client && lb.client->connected())
+    say(lb, lobbyCommonChannel(), ours(lb, "inactive"));
+  if (lb.retrying) eng::cancelTimer(lb.retry);
+  lb.retrying = false;
+  if (lb.client) lb.client->close();
+  lb.phase = LobbyPhase::Off;
+  lb.host = lb.chosen = 0;
+  lb.listening = false;
+  ++lb.visit;
+}
+
+void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message& m) {
+  if (lb.phase == LobbyPhase::Off || lb.phase == LobbyPhase::Matched || m.retained) return;
+  const LobbyRules rules{&lb.countries, (int)tables().heroes__.size(), lb.deviceID};
+  std::optional<LobbyMessage> msg = readLobbyMessage(m.payload, where, rules);
+  if (!msg) return;
+  const int from = msg->id;
+  switch (where) {
+    case LobbyChannel::Common: {
+      if (!inLobby(lb) || m.channel != lobbyCommonChannel()) return;
+      const bool listed = inList(lb.aRooms, from) || inList(lb.aInvites, from);
+      if (msg->kind == "active" && !listed && (int)lb.aRooms.size() < kMaxListed) {
+        lb.aRooms.push_back(*msg);
+        // Once more, so that a device that came after us lists us too.
+        say(lb, lobbyCommonChannel(), ours(lb, "active"));
+        changed(lb);
+      } else if (msg->kind == "inactive" && listed) {
+        removeSender(lb.aRooms, from);
+        removeSender(lb.aInvites, from);
+        changed(lb);
+      }
+      return;
+    }
+    case LobbyChannel::Own: {
+      if (m.channel != lobbyChannelOf(lb.deviceID)) return;
+      if (msg->kind == "invite" && inLobby(lb)) {
+        if (inList(lb.aInvites, from) || (int)lb.aInvites.size() >= kMaxListed) return;
+        lb.aInvites.push_back(*msg);
+        removeSender(lb.aRooms, from);
+        changed(lb);
+      } else if (msg->kind == "confirm" && lb.phase == LobbyPhase::Confirming &&
+                 from == lb.chosen) {
+        matched(lb, *msg, *msg->sizes);
+      }
+      return;
+    }
+    case LobbyChannel::Host: {
+      if (lb.phase != LobbyPhase::Inviting || from != lb.host ||
+          m.channel != lobbyChannelOf(lb.host) || msg->target != lb.deviceID)
+        return;
+      leaveCommon(lb);
+      LobbyMessage answer = ours(lb, "confirm");
+      answer.sizes = rollSizes();
+      say(lb, lobbyChannelOf(lb.host), answer);
+      matched(lb, *msg, *answer.sizes);
+      return;
+    }
+  }
+}
+
+}  // namespace bv

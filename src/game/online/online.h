@@ -1,0 +1,64 @@
+// The online battle: the setup screen, the lobby where two devices meet
+// through the messaging service, and the start of the battle built from both
+// players' choices. Only reached with the build setting online = 1.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/messaging.h"
+#include "game/core/state.h"
+
+namespace bv {
+
+// ---- screens (on the game's own lobby, G().lobby) -----------------------------------
+// The online setup: own country and hero only, type from the fast-battle
+// setup, always tier 5. Exit to fastBattle, accept to lobbyBattle.
+void onlineBattle();
+// Joins the lobby and draws it.
+void lobbyBattle();
+// Redraws the lobby from its state; publishes nothing.
+void drawLobby();
+// The other device's country and hero (position in the built-in list) and
+// the five shared stack sizes: builds the battle and draws it.
+void startOnlineBattle(const CountryId& country, int hero, const std::array<int, 5>& sizes);
+// The main menu's part: leaves the lobby (announcing it when still listed),
+// every channel and the connection.
+void onlineReset();
+
+// ---- the lobby protocol, on any lobby's state ------------------------------------------
+constexpr int kMaxDeviceId = 100000000;
+constexpr int kMaxListed = 50;  // rooms, and invitations, at most
+constexpr size_t kMaxLobbyMessage = 512;
+
+// Enters the lobby: fresh lists, a new connection, subscribed and announced.
+// The caller has set selectedCountry, hero and type.
+void lobbyEnter(OnlineLobby& lb);
+void lobbyConnect(OnlineLobby& lb);
+void lobbyAdvertise(OnlineLobby& lb);
+void sendInvite(OnlineLobby& lb, int host);
+void acceptInvite(OnlineLobby& lb, int inviter);
+// Leaves the lobby: "inactive" first when others may list us and announce.
+void lobbyLeave(OnlineLobby& lb, bool announce);
+
+// The channels: the common one, a device's own one.
+inline const char* lobbyCommonChannel() { return "lobby-battle"; }
+inline std::string lobbyChannelOf(int device) { return "lobby-" + std::to_string(device); }
+
+// Where a message arrived, which decides the kinds it may carry.
+enum class LobbyChannel { Common, Own, Host };
+struct LobbyRules {
+  const std::vector<CountryId>* countries = nullptr;  // eligible at tier 5
+  int heroCount = 0;                                  // built-in heroes
+  int self = 0;                                       // our deviceID
+};
+// The whole check of a received message: nothing when it is in any way not
+// what a lobby of this type sends on that channel.
+std::optional<LobbyMessage> readLobbyMessage(const std::string& text, LobbyChannel where,
+                                             const LobbyRules& rules);
+std::string lobbyMessageText(const LobbyMessage& m);
+// Checks and acts on one message received on the lobby's channel.
+void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message& m);
+
+}  // namespace bv

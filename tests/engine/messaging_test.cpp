@@ -1,0 +1,201 @@
+// The messaging client against a private broker: delivery, callbacks only in
+// the poll, replacing and ending subscriptions, refusals and a broker that
+// is not there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/messaging.h"
+#include "engine/services.h"
+#include "support/local_broker.h"
+
+namespace {
+
+using eng::Messaging;
+using eng::MessagingOptions;
+
+class MessagingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(broker_.running()) << "mosquitto did not start (scripts/deps.sh installs it)";
+    eng::clearLog();
+  }
+  MessagingOptions options(const std::string& prefix = "") const {
+    MessagingOptions o;
+    o.port = broker_.port();
+    o.prefix = prefix;
+    return o;
+  }
+  static bool waitFor(const std::function<bool()>& done, long ms = 5000) {
+    return eng::waitMessaging(ms, done);
+  }
+  bvt::LocalBroker broker_;
+};
+
+// Records what one subscription hears.
+struct Ear {
+  std::vector<eng::Message> heard;
+  std::vector<std::string> errors;
+  int ready = 0;
+  void on(Messaging& c, const std::string& channel) {
+    c.subscribe(
+        channel, [this](const eng::Message& m) { heard.push_back(m); },
+        [this](const std::string& why) { errors.push_back(why); }, [this] { ++ready; });
+  }
+};
+
+TEST_F(MessagingTest, EverySubscriberHearsEachPayloadUnchangedOnlyInThePoll) {
+  Messaging a(options()), b(options());
+  Ear ea, eb;
+  ea.on(a, "room");
+  eb.on(b, "room");
+  EXPECT_EQ(ea.ready + eb.ready, 0) << "nothing runs inside the call";
+  ASSERT_TRUE(waitFor([&] { return ea.ready == 1 && eb.ready == 1; }));
+  EXPECT_TRUE(a.connected());
+
+  const std::string payload = "[\"x\",1,2,\"active\"]\n\t\xc3\xa9";
+  ASSERT_TRUE(a.publish("room", payload));
+  EXPECT_TRUE(ea.heard.empty());
+  ASSERT_TRUE(waitFor([&] { return ea.heard.size() == 1 && eb.heard.size() == 1; }));
+  for (const Ear* e : {&ea, &eb}) {
+    EXPECT_EQ(e->heard[0].payload, payload);
+    EXPECT_EQ(e->heard[0].channel, "room");
+    EXPECT_FALSE(e->heard[0].retained);
+  }
+  // Only the channel subscribed: nothing from elsewhere.
+  ASSERT_TRUE(b.publish("other", "no"));
+  ASSERT_TRUE(b.publish("room", "yes"));
+  ASSERT_TRUE(waitFor([&] { return ea.heard.size() == 2; }));
+  EXPECT_EQ(ea.heard[1].payload, "yes");
+}
+
+TEST_F(MessagingTest, SubscribingAgainReplacesAndUnsubscribeOrCloseEndsIt) {
+  Messaging a(options()), b(options());
+  Ear first, second;
+  first.on(a, "room");
+  ASSERT_TRUE(waitFor([&] { return first.ready == 1; }));
+  second.on(a, "room");
+  ASSERT_TRUE(waitFor([&] { return second.ready == 1; }));
+  ASSERT_TRUE(b.publish("room", "1"));
+  ASSERT_TRUE(waitFor([&] { return second.heard.size() == 1; }));
+  EXPECT_TRUE(first.heard.empty());
+  EXPECT_EQ(a.channels(), std::vector<std::string>{"room"});
+
+  a.unsubscribe("room");
+  EXPECT_FALSE(a.subscribed("room"));
+  Ear other;
+  other.on(a, "hall");
+  ASSERT_TRUE(waitFor([&] { return other.ready == 1; }));
+  ASSERT_TRUE(b.publish("room", "2"));
+  ASSERT_TRUE(b.publish("hall", "3"));
+  ASSERT_TRUE(waitFor([&] { return other.heard.size() == 1; }));
+  EXPECT_EQ(second.heard.size(), 1u);
+
+  // What was published just before closing still arrives; nothing of the
+  // closed connection is called back, even with the broker gone after.
+  Ear ear;
+  ear.on(b, "hall");
+  ASSERT_TRUE(waitFor([&] { return ear.ready == 1; }));
+  ASSERT_TRUE(a.publish("hall", "last words"));
+  a.close();
+  EXPECT_TRUE(a.channels().empty());
+  EXPECT_FALSE(a.open());
+  ASSERT_TRUE(waitFor([&] { return !ear.heard.empty(); }));
+  EXPECT_EQ(ear.heard.back().payload, "last words");
+  broker_.stop();
+  waitFor([] { return !eng::messagingActive(); }, 3000);
+  EXPECT_TRUE(other.errors.empty());
+  EXPECT_EQ(other.heard.size(), 1u);
+}
+
+TEST_F(MessagingTest, BadChannelsAreRefusedLaterNeverInsideTheCall) {
+  Messaging a(options());
+  for (const std::string& bad : {std::string(""), std::string("a/b"), std::string("+"),
+                                 std::string("#"), std::string("x y"), std::string(129, 'c'),
+                                 std::string("t\0u", 3)}) {
+    SCOPED_TRACE(bad);
+    Ear e;
+    e.on(a, bad);
+    EXPECT_TRUE(e.errors.empty());
+    EXPECT_FALSE(a.subscribed(bad));
+    EXPECT_FALSE(a.publish(bad, "x"));
+    ASSERT_TRUE(waitFor([&] { return !e.errors.empty(); }));
+    EXPECT_EQ(e.errors.size(), 1u);
+  }
+  // A prefix with a wildcard would listen to everything: refused as well.
+  Messaging wild(options("#"));
+  Ear e;
+  e.on(wild, "room");
+  ASSERT_TRUE(waitFor([&] { return !e.errors.empty(); }));
+}
+
+TEST_F(MessagingTest, APrefixKeepsServicesApartAndRetainedMessagesAreMarked) {
+  Messaging a(options("brimvale/")), b(options("other/")), raw(options());
+  Ear ea, eb;
+  ea.on(a, "room");
+  eb.on(b, "room");
+  ASSERT_TRUE(waitFor([&] { return ea.ready == 1 && eb.ready == 1; }));
+  ASSERT_TRUE(raw.publish("room", "bare"));
+  ASSERT_TRUE(b.publish("room", "theirs"));
+  ASSERT_TRUE(a.publish("room", "ours"));
+  ASSERT_TRUE(waitFor([&] { return !ea.heard.empty() && !eb.heard.empty(); }));
+  eng::waitMessaging(200, [] { return false; });
+  ASSERT_EQ(ea.heard.size(), 1u);
+  EXPECT_EQ(ea.heard[0].payload, "ours");
+  EXPECT_EQ(ea.heard[0].channel, "room");
+  ASSERT_EQ(eb.heard.size(), 1u);
+
+  bvt::RawClient left(broker_.port());
+  ASSERT_TRUE(left.publish("brimvale/hall", "stale", true));
+  Ear late;
+  late.on(a, "hall");
+  ASSERT_TRUE(waitFor([&] { return late.heard.size() == 1; }));
+  EXPECT_TRUE(late.heard[0].retained);
+}
+
+TEST_F(MessagingTest, OversizedMessagesAreDroppedUnseen) {
+  MessagingOptions small = options();
+  small.maxPayload = 100;
+  Messaging a(small);
+  Ear e;
+  e.on(a, "room");
+  ASSERT_TRUE(waitFor([&] { return e.ready == 1; }));
+  EXPECT_FALSE(a.publish("room", std::string(101, 'x')));
+  bvt::RawClient raw(broker_.port());
+  ASSERT_TRUE(raw.publish("room", std::string(1 << 20, 'x')));
+  ASSERT_TRUE(raw.publish("room", std::string(100, 'y')));
+  ASSERT_TRUE(waitFor([&] { return !e.heard.empty(); }));
+  EXPECT_EQ(e.heard.size(), 1u);
+  EXPECT_EQ(e.heard[0].payload, std::string(100, 'y'));
+}
+
+// No broker: every subscription hears one error, the password never reaches
+// the log, and subscribing again once the broker is up works.
+TEST_F(MessagingTest, ABrokerThatIsNotThereEndsEverySubscriptionOnce) {
+  broker_.stop();
+  MessagingOptions o = options();
+  o.user = "player";
+  o.password = "pa55-secret-word";
+  Messaging a(o);
+  Ear e1, e2;
+  e1.on(a, "room");
+  e2.on(a, "hall");
+  EXPECT_TRUE(a.publish("room", "queued while opening"));
+  ASSERT_TRUE(waitFor([&] { return e1.errors.size() == 1 && e2.errors.size() == 1; }));
+  eng::waitMessaging(100, [] { return false; });
+  EXPECT_EQ(e1.errors.size(), 1u);
+  EXPECT_TRUE(a.channels().empty());
+  EXPECT_FALSE(a.open());
+  for (const std::string& l : eng::logLines()) EXPECT_EQ(l.find("pa55"), std::string::npos) << l;
+
+  ASSERT_TRUE(broker_.start());
+  Ear again;
+  again.on(a, "room");
+  ASSERT_TRUE(waitFor([&] { return again.ready == 1; }));
+  // Lost later: the same, once for each subscription.
+  broker_.stop();
+  ASSERT_TRUE(waitFor([&] { return again.errors.size() == 1; }));
+  EXPECT_FALSE(a.connected());
+}
+
+}  // namespace
