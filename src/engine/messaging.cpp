@@ -12,7 +12,9 @@
 
 #include <cctype>
 #include <chrono>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <list>
@@ -108,6 +110,16 @@ void setCallbacks(mosquitto* m) {
   });
 }
 
+// The helper thread's result: libmosquitto's code and, for a system error,
+// that thread's errno.
+struct Opened {
+  int rc = MOSQ_ERR_SUCCESS;
+  int err = 0;
+  std::string why() const {
+    return rc == MOSQ_ERR_ERRNO ? std::string(std::strerror(err)) : mosquitto_strerror(rc);
+  }
+};
+
 // A connection being let go: still opening on its helper thread, or
 // delivering what it published before it says goodbye. Closing the socket
 // with answers still unread makes the kernel reset the connection, which can
@@ -116,7 +128,7 @@ void setCallbacks(mosquitto* m) {
 struct Closing {
   mosquitto* m = nullptr;
   std::unique_ptr<Notes> notes;
-  std::future<int> opening;  // valid while the helper thread runs
+  std::future<Opened> opening;  // valid while the helper thread runs
   Clock::time_point since;
   bool goodbyeSent = false;
 };
@@ -187,7 +199,7 @@ struct Messaging::Impl {
   mosquitto* m = nullptr;
   std::unique_ptr<Notes> notes;
   State state = State::Closed;
-  std::future<int> opening;
+  std::future<Opened> opening;
   Clock::time_point since;
   std::map<std::string, Sub> subs;
   std::deque<std::pair<std::string, std::string>> queued;  // channel, payload
@@ -252,7 +264,10 @@ struct Messaging::Impl {
     std::string host = opt.host;
     int port = opt.port, keepAlive = opt.keepAliveSec;
     opening = std::async(std::launch::async, [mm, host, port, keepAlive] {
-      return mosquitto_connect_async(mm, host.c_str(), port, keepAlive);
+      Opened o;
+      o.rc = mosquitto_connect_async(mm, host.c_str(), port, keepAlive);
+      o.err = errno;
+      return o;
     });
   }
 
@@ -319,9 +334,9 @@ struct Messaging::Impl {
   void step() {
     if (state == State::Opening &&
         opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      int rc = opening.get();
-      if (rc != MOSQ_ERR_SUCCESS) {
-        fail(std::string("cannot reach the broker: ") + mosquitto_strerror(rc));
+      const Opened o = opening.get();
+      if (o.rc != MOSQ_ERR_SUCCESS) {
+        fail("cannot reach the broker: " + o.why());
         return;
       }
       state = State::Handshake;

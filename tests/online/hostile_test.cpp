@@ -94,20 +94,14 @@ TEST_F(OnlineTest, HostileMessagesListNothingAndStartNothing) {
   ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
   for (int i = 0; i < 10000; ++i)
     ASSERT_TRUE(raw.publish("lobby-battle",
-                            "[\"polandball\",1," + std::to_string(1000 + i) + ",\"active\"]",
+                            "[\"polandball\",1," + std::to_string(20000 + i) + ",\"active\"]",
                             false, i % 500 == 499));
   ASSERT_TRUE(raw.flush());
   // A sentinel on the own channel: once it is in, everything before it is.
-  // (The broker may drop some of the flood for a slow reader: it is sent
-  // again until it arrives.)
-  for (int i = 0; i < 100 && !listed(game().aInvites, 99); ++i) {
-    ASSERT_TRUE(raw.publish(bv::lobbyChannelOf(me), R"(["polandball",2,99,"invite"])"));
-    waitFor([&] { return listed(game().aInvites, 99); }, 200);
-  }
-  ASSERT_TRUE(listed(game().aInvites, 99));
-
+  ASSERT_TRUE(raw.publish(bv::lobbyChannelOf(me), R"(["polandball",2,99,"invite"])"));
+  ASSERT_TRUE(waitFor([&] { return listed(game().aInvites, 99); }, 60000));
   EXPECT_EQ(game().aRooms.size(), 50u);
-  EXPECT_EQ(game().aRooms.front().id, 1000);
+  EXPECT_EQ(game().aRooms.front().id, 20000);
   EXPECT_FALSE(listed(game().aRooms, 77));
   EXPECT_FALSE(listed(game().aRooms, 88));
   EXPECT_FALSE(listed(game().aInvites, 89));

@@ -22,6 +22,13 @@ std::vector<std::tuple<std::string, int, int>> sideOf(int side) {
   return out;
 }
 
+// The accept icon drawn for a device's room or invitation.
+std::optional<Shown> acceptOf(int device) {
+  for (const Shown& i : images())
+    if (i.path.ends_with("accept.png") && i.obj.num("deviceID") == device) return i;
+  return std::nullopt;
+}
+
 TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
   Spy spy;
   spy.listen("lobby-battle");
@@ -32,10 +39,7 @@ TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
   ASSERT_TRUE(waitFor([&] { return listed(game().aRooms, b.id()) && listed(b.lb.aRooms, game().deviceID); }));
   // The screen shows the room: its country and an accept icon carrying its number.
   ASSERT_NE(findImage("countries/russiaball/1.png"), nullptr);
-  bool carries = false;
-  for (const Shown& i : images())
-    if (i.path.ends_with("accept.png") && i.obj.num("deviceID") == b.id()) carries = true;
-  EXPECT_TRUE(carries);
+  EXPECT_TRUE(acceptOf(b.id()));
 
   Peer& c = addPeer("germanball", 5);  // comes last: both answer it
   ASSERT_TRUE(waitFor([&] {
@@ -53,23 +57,36 @@ TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
   EXPECT_GE(b.redraws, 2);
 }
 
+// The room's accept icon acts once, at the end of the touch.
 TEST_F(OnlineTest, AnInvitationMovesTheRoomAndASecondOneIsIgnored) {
   enterGameLobby();
   Peer& b = addPeer("russiaball");
   ASSERT_TRUE(waitFor([&] { return listed(b.lb.aRooms, game().deviceID) && listed(game().aRooms, b.id()); }));
-  bv::sendInvite(b.lb, game().deviceID);
-  EXPECT_EQ(b.lb.phase, LobbyPhase::Inviting);
-  ASSERT_TRUE(waitFor([&] { return listed(game().aInvites, b.id()); }));
-  EXPECT_FALSE(listed(game().aRooms, b.id()));
-  // On screen: the right column now holds it.
-  const Shown* pic = findImage("countries/russiaball/1.png");
+
+  // The game invites by touching the room's accept icon.
+  const std::optional<Shown> icon = acceptOf(b.id());
+  ASSERT_TRUE(icon);
+  press(icon->x, icon->y);
+  settle();
+  EXPECT_TRUE(b.lb.aInvites.empty()) << "nothing before the touch ends";
+  release(icon->x, icon->y);
+  EXPECT_EQ(game().phase, LobbyPhase::Inviting);
+  ASSERT_TRUE(waitFor([&] { return listed(b.lb.aInvites, game().deviceID); }));
+  EXPECT_FALSE(listed(b.lb.aRooms, game().deviceID));
+  tap(icon->x, icon->y);
+  settle();
+  EXPECT_EQ(b.lb.aInvites.size(), 1u) << "a second invitation is ignored";
+  EXPECT_TRUE(b.lb.aRooms.empty());
+
+  // Invited by another, on the game's screen: it moves to the right column.
+  Peer& c = addPeer("germanball");
+  ASSERT_TRUE(waitFor([&] { return listed(c.lb.aRooms, game().deviceID) && listed(game().aRooms, c.id()); }));
+  bv::sendInvite(c.lb, game().deviceID);
+  ASSERT_TRUE(waitFor([&] { return listed(game().aInvites, c.id()); }));
+  EXPECT_FALSE(listed(game().aRooms, c.id()));
+  const Shown* pic = findImage("countries/germanball/1.png");
   ASSERT_NE(pic, nullptr);
   EXPECT_GT(pic->x, 240);
-
-  bv::sendInvite(b.lb, game().deviceID);
-  settle();
-  EXPECT_EQ(game().aInvites.size(), 1u);
-  EXPECT_TRUE(game().aRooms.empty());
 }
 
 struct MatchCase {

@@ -1,5 +1,6 @@
 // A private MQTT broker for the online tests: mosquitto on 127.0.0.1, on a
-// free port, with its own configuration (anonymous, nothing kept on disk),
+// free port, with its own configuration (anonymous, nothing kept on disk, no
+// limit on what it queues for a slow reader, so floods arrive whole),
 // ended by its pid. And a raw client that speaks to it straight through
 // libmosquitto, for what the game's own client would never send.
 #pragma once
@@ -32,6 +33,7 @@ class LocalBroker {
     std::ofstream(dir_ + "/mosquitto.conf") << "listener " << port_ << " 127.0.0.1\n"
                                             << "allow_anonymous true\n"
                                             << "persistence false\n"
+                                            << "max_queued_messages 0\n"
                                             << "log_dest none\n";
     start();
   }
