@@ -106,6 +106,15 @@ TEST_F(OnlineTest, HostileMessagesListNothingAndStartNothing) {
   EXPECT_FALSE(listed(game().aRooms, 88));
   EXPECT_FALSE(listed(game().aInvites, 89));
   EXPECT_EQ(game().aInvites.size(), 1u) << "only the sentinel";
+  // Invitations are capped the same way.
+  for (int i = 0; i < 60; ++i)
+    ASSERT_TRUE(raw.publish(bv::lobbyChannelOf(me),
+                            "[\"polandball\",1," + std::to_string(40000 + i) + ",\"invite\"]",
+                            false, false));
+  ASSERT_TRUE(raw.flush());
+  ASSERT_TRUE(waitFor([&] { return game().aInvites.size() == 50; }));
+  settle();
+  EXPECT_EQ(game().aInvites.size(), 50u);
   EXPECT_FALSE(battleStarted());
   EXPECT_TRUE(showsText("Fast Battle Online Lobby"));
   const std::string answer = saying(game(), "active");
