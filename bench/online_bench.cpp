@@ -1,7 +1,8 @@
 // Online lobby costs, headless: checking and handling one lobby message that
 // changes nothing (no redraw), and a lobby of 50 rooms drawn with its frame.
-// The engine is started by the bench's main (menu_bench.cpp).
 #include <benchmark/benchmark.h>
+
+#include "headless.h"
 
 #include "engine/app.h"
 #include "engine/messaging.h"
@@ -15,6 +16,7 @@ namespace {
 
 // A lobby in the open state with n rooms, without a connection.
 bv::OnlineLobby& lobbyWithRooms(int n) {
+  bvb::ensureHeadless();
   eng::clearScene();
   bv::resetGameState();
   bv::G().heroes = bv::tables().heroes__;
