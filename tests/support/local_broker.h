@@ -29,13 +29,17 @@ class LocalBroker {
   LocalBroker() {
     char tmpl[] = "/tmp/brv-broker-XXXXXX";
     if (mkdtemp(tmpl)) dir_ = tmpl;
-    port_ = freePort();
-    std::ofstream(dir_ + "/mosquitto.conf") << "listener " << port_ << " 127.0.0.1\n"
-                                            << "allow_anonymous true\n"
-                                            << "persistence false\n"
-                                            << "max_queued_messages 0\n"
-                                            << "log_dest none\n";
-    start();
+    // A free port may be taken by someone else before the broker binds it:
+    // then the broker exits at once and another port is tried.
+    for (int attempt = 0; attempt < 5 && !running(); ++attempt) {
+      port_ = freePort();
+      std::ofstream(dir_ + "/mosquitto.conf") << "listener " << port_ << " 127.0.0.1\n"
+                                              << "allow_anonymous true\n"
+                                              << "persistence false\n"
+                                              << "max_queued_messages 0\n"
+                                              << "log_dest none\n";
+      start();
+    }
   }
   ~LocalBroker() {
     stop();
@@ -59,6 +63,11 @@ class LocalBroker {
     if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
     pid_ = pid;
     for (int i = 0; i < 500; ++i) {  // up to 5 s
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // it could not start
+        pid_ = -1;
+        return false;
+      }
       if (accepts()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
