@@ -344,9 +344,14 @@ TEST_F(ScenarioBattleTest, TheReportShowsBothArmiesAndEndsTheBattleOnce) {
   EXPECT_EQ(hero(1).xp, xp);
   EXPECT_FALSE(bv::displayScenario());
 
-  // The exit, tapped twice, returns to the map once.
-  bvt::tap(240, 176);
-  bvt::tap(240, 176);
+  // The exit, under the panels and above the field, tapped twice, returns
+  // to the map once.
+  const bvt::Shown* exit = bvt::findImage("img/exit.png");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_LT(exit->y + 16, 189);
+  EXPECT_GT(exit->y - 16, bvt::findImage("img/gui_320x160_1.png")->y + 50);
+  bvt::tap(exit->x, exit->y);
+  bvt::tap(exit->x, exit->y);
   EXPECT_FALSE(G().battle.has_value());
   bvt::advance(20);
   EXPECT_TRUE(bvt::showsText("Day 1, Week 1, Month 1, Year 1"));

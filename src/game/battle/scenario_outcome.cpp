@@ -1,5 +1,5 @@
 // The end of a scenario battle: a report of both armies' losses drawn over
-// the field, and the outcome written into the scenario state (survivors,
+// the field as it ended, and the outcome written into the scenario state (survivors,
 // experience, a removed hero, a captured city or a cleared map cell). The
 // record stays, marked over, until the report's exit returns to the map.
 #include <string>
@@ -86,9 +86,13 @@ std::string lossLine(int before, int left) {
   return eng::numText(left) + " (-" + eng::numText(before - left) + ")";
 }
 
-void drawPanel(const SideRecord& r, int side, float x) {
+constexpr float kPanelTop = 8;
+
+bool hasLowerLine(const SideRecord& r) { return r.before[3] || r.before[4]; }
+
+void drawPanel(const SideRecord& r, int side, float x, float h) {
   std::string title = side == 2 && r.owner == 0 ? "Rovoredu" : "Player " + std::to_string(r.owner);
-  gui(220, 150, x, 84, title, 1, kReportLayer);
+  gui(220, h, x, kPanelTop + h / 2, title, 1, kReportLayer);
   int line1 = 0, line2 = 0;
   for (int i = 0; i < 5; ++i) {
     if (!r.before[i]) continue;
@@ -106,11 +110,13 @@ void drawPanel(const SideRecord& r, int side, float x) {
   }
 }
 
+// Both panels as tall as the taller content; the exit just under them,
+// clear of the field's first row.
 void drawReport(const SideRecord& one, const SideRecord& two) {
-  cleanImg(kReportLayer);  // a dialog left open over the field goes first
-  drawPanel(one, 1, 120);
-  drawPanel(two, 2, 360);
-  iconButton("img/exit.png", 240, 176, [] {
+  const float h = hasLowerLine(one) || hasLowerLine(two) ? 148 : 100;
+  drawPanel(one, 1, 120, h);
+  drawPanel(two, 2, 360, h);
+  iconButton("img/exit.png", 240, kPanelTop + h + 20, [] {
     // The exit acts once, and only on the report of the battle it ended.
     auto& g = G();
     if (!g.battle || !g.battle->over) return;
@@ -174,7 +180,12 @@ void scenarioBattleOutcome() {
   auto& g = G();
   if (!g.battle || g.battle->mode != 2 || g.battle->over) return;
   Battle& b = *g.battle;
-  // Over before anything else: no later completion or touch acts on it.
+  // The field as it ended (the last strike's loser gone), inert, under the
+  // report; then the record is over: no later completion or touch acts on it.
+  BattleView inert;
+  inert.stackTakes = inert.shadeTakes = [](int, int) { return false; };
+  inert.controls = false;
+  drawBattleView(inert);
   b.over = true;
   const SideRecord one = recordSide(b, 1), two = recordSide(b, 2);
   drawReport(one, two);

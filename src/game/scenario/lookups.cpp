@@ -20,6 +20,9 @@ void scListen(eng::Obj o, bool (*fn)(const ScTouch&)) {
     e.hid = (int)o.num("hid");
     e.px = (int)o.num("px");
     e.py = (int)o.num("py");
+    e.number = (int)o.num("number");
+    e.slot = o.str("slot");
+    e.spell = (int)o.num("spell");
     return fn(e);
   });
 }

@@ -107,11 +107,9 @@ constexpr Direction kDirections[4] = {{-1, 0, 0}, {1, 0, 180}, {0, -1, 90}, {0, 
 
 void drawArrows(const ScenarioHero& h, int cx, int cy) {
   for (const Direction& d : kDirections) {
+    if (!stepOffered(h, d.dx, d.dy)) continue;  // the rule heroMove keeps to
     int tx = h.pos.x + d.dx, ty = h.pos.y + d.dy;
-    const MapCell* c = scCell(tx, ty);
-    if (!c || c->env != 0) continue;
     ArrowLook look = moveArrowLook(h, tx, ty);
-    if (!look.shown) continue;
     eng::Obj a = displayNewImage("img/arrow.png", windowX(tx - cx + 5), windowY(ty - cy + 5), kTopLayer);
     a.setScale(0.7f, 0.7f).setAlpha(0.7f).setRotation((float)d.rotation);
     if (look.tinted) a.setFill(look.tint);

@@ -24,11 +24,14 @@ struct ScTouch {
   eng::Obj target;         // the touched picture (invalid for built touches)
   int cellX = 0, cellY = 0;  // tiles, objects, castles, list entries: a cell
   int cityid = 0;          // castles
-  int hid = 0;             // hero bodies: the hero's id
+  int hid = 0;             // hero bodies: the hero's id; hero screen: its index in sc_heroes
   int px = 0, py = 0;      // move arrows: the step
+  int number = 0;          // pocket boxes: the box 1..4
+  std::string slot;        // worn items: the item's slot
+  int spell = 0;           // spell tower icons: the spell id
 };
 // Gives o a touch handler that calls fn with the touch and o's fields
-// ("cx", "cy", "cityid", "hid", "px", "py").
+// ("cx", "cy", "cityid", "hid", "px", "py", "number", "spell"; text "slot").
 void scListen(eng::Obj o, bool (*fn)(const ScTouch&));
 
 // ---- map checks -------------------------------------------------------------------
@@ -150,10 +153,50 @@ int heroAt(int x, int y);
 CellXY castleOf(int cityid);
 int cellCityId(const MapCell& c);
 
+// ---- hero moves and map objects -----------------------------------------------------------------
+// Nothing here acts while a battle record exists. Heroes are named by their
+// index in sc_heroes where the touches carry one.
+//
+// Whether hero h may take the step (px, py): one orthogonal cell, inside the
+// map, open ground, stamina left, and exactly what its move arrow shows (a
+// hero on the target only when that arrow is red). The arrows and heroMove
+// both ask this.
+bool stepOffered(const ScenarioHero& h, int px, int py);
+// Index in sc_heroes of the current player's hero on the selected cell, -1.
+int selectedHero();
+// A move arrow (or a built {Ended, px, py}): attack, siege dialog, or a step
+// and what the hero meets where it arrives.
+bool heroMove(const ScTouch& e);
+void doAIBattle(int h);
+void doTakeItem(int h);
+// The siege dialog over the whole screen, and its two choices; (px, py) the
+// step from the selected cell to the castle.
+void siegeDialog(int px, int py);
+void doAttackCity(int px, int py);
+void doControlCity(int px, int py);
+
+// ---- the spell tower ---------------------------------------------------------------------------------
+// The spell ids a tower cell offers, ascending.
+std::vector<int> towerOffer(const MapCell& tower);
+// The dialog for hero h (none: the hero of the last one).
+void doSpellTower(std::optional<int> h = std::nullopt);
+bool spellTowerTouch(const ScTouch& e);
+
+// ---- hero selection, hero info and equipment ----------------------------------------------------------
+// A hero's body: a touch begin sets st from eng::nowMs(); its end selects or
+// deselects an own hero, or opens its information after a hold of 500 ms.
+// A built tap sets st to the present clock first.
+bool scHeroTouch(const ScTouch& e);
+// The information dialog of hero h (none: the hero shown last, with no
+// pocket box selected).
+void heroInfo(std::optional<int> h = std::nullopt);
+bool pocketTouch(const ScTouch& e);
+bool itemTouch(const ScTouch& e);
+void switchDisplay(int h, const std::string& slot);
+void switchTouch(const std::string& slot, int h);
+
 // ---- built by later work; until then they do nothing (the castle screen
 // shows the scenario screen) ------------------------------------------------------------------------
-bool scHeroTouch(const ScTouch& e);
-bool heroMove(const ScTouch& e);
 void displayCastleSC(int cityid);
 bool alliancesMenu(const ScTouch& e);
 void aiTurn();
