@@ -13,9 +13,9 @@ namespace {
 
 constexpr int64_t kHoldMs = 500;
 constexpr int kPocketSlot = 51;
-constexpr float kCx = 336, kCy = 144;
+constexpr float kCx = kMapDialogX;
 constexpr float kBodyX = 218, kTextX = 242;
-constexpr float kPocketY = 206, kExitY = 258;
+constexpr float kPocketY = 206;
 const eng::Color kYellow{1, 1, 0};
 
 // The boxes in two rows of two: label and the slot whose item each shows.
@@ -143,19 +143,15 @@ void heroInfo(std::optional<int> h) {
   if (idx < 0 || idx >= (int)g.sc_heroes.size()) return;
   const ScenarioHero& hero = g.sc_heroes[idx];
   if (hero.hid < 1 || hero.hid > (int)g.heroes.size()) return;
-  if (!displayScenario()) return;
+  if (!openMapDialog("Hero Info")) return;
   g.jdsajd = idx;
   const HeroType& t = g.heroes[hero.hid - 1];
-
-  gui(288, 288, kCx, kCy, "Hero Info", 1);
-  newButton(kCx, kExitY, "Exit", 20, "", [] { displayScenarioAlt(); }, 128);
   drawBodyPicture(t.country, t.attr, kBodyX, 58, 1.2f);
   leftText(statsText(t, hero.level), kTextX, 60, 14);
   leftText(levelText(hero), kTextX - 30, 126, 14);
   drawSlots(hero, idx);
   drawPocket(hero, idx);
   compareSelected(hero, idx);
-  g.dontMoveCamera = 1;
 }
 
 }  // namespace bv

@@ -13,8 +13,8 @@ namespace bv {
 
 namespace {
 
-constexpr int kTileLayer = 4;   // tiles, edges, obstacles and objects
-constexpr int kTopLayer = 5;    // flags, heroes, move arrows
+constexpr int kTileLayer = kMapTileLayer;
+constexpr int kTopLayer = kMapTopLayer;
 
 using Grid = std::vector<std::vector<MapCell>>;
 

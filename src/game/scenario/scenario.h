@@ -76,6 +76,9 @@ void displayScenarioAlt();
 bool displayScenarioAlt1(const eng::Touch& t);
 
 // ---- the map view -----------------------------------------------------------------------
+// Layers of the map view: tiles, edges, obstacles and objects; flags, heroes
+// and move arrows.
+constexpr int kMapTileLayer = 4, kMapTopLayer = 5;
 void displayScenarioMap();
 bool moveCamera(const ScTouch& e);
 // Screen centre of window position (i, j), 1..9 each.
@@ -174,6 +177,13 @@ void doTakeItem(int h);
 void siegeDialog(int px, int py);
 void doAttackCity(int px, int py);
 void doControlCity(int px, int py);
+
+// A dialog over the whole map window (spell tower, hero info): the scenario
+// screen, its map taken away under the dialog (hidden there, and no touch
+// may reach it), the 288 x 288 panel with its title and "Exit". False (and
+// nothing drawn) while a battle record exists.
+bool openMapDialog(const std::string& title);
+constexpr float kMapDialogX = 336, kMapDialogY = 144, kMapDialogExitY = 258;
 
 // ---- the spell tower ---------------------------------------------------------------------------------
 // The spell ids a tower cell offers, ascending.

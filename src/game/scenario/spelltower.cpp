@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kPageSlot = 48;
 constexpr int kDetailLayer = 17;
-constexpr float kCx = 336, kCy = 144;        // the dialog over the map
+constexpr float kCx = kMapDialogX;
 constexpr float kBoxY[2] = {66, 116};
-constexpr float kDetailY = 186, kExitY = 258;
+constexpr float kDetailY = 186;
 const eng::Color kYellow{1, 1, 0};
 
 int price(const SpellRecord& s) { return 4 * s.mana; }
@@ -70,10 +70,7 @@ void doSpellTower(std::optional<int> h) {
   const ScenarioHero* hero = towerHero();
   if (!hero) return;
   const MapCell* cell = scCell(hero->pos.x, hero->pos.y);
-  if (!cell || !displayScenario()) return;
-
-  gui(288, 288, kCx, kCy, "Spell Tower", 1);
-  newButton(kCx, kExitY, "Exit", 20, "", [] { displayScenarioAlt(); }, 128);
+  if (!cell || !openMapDialog("Spell Tower")) return;
 
   const std::vector<int> offer = cell->code == 6 ? towerOffer(*cell) : std::vector<int>{};
   const int page = pageSlot();
@@ -91,8 +88,8 @@ void doSpellTower(std::optional<int> h) {
   }
   gui(288, 70, kCx, kDetailY, "", 2);
   const int pages = (int)std::ceil(offer.size() / 8.0);
-  displayArrows(kCx, kExitY, 2.5f, [] { doSpellTower(); }, kPageSlot, std::max(0, pages - 1), kYellow);
-  g.dontMoveCamera = 1;
+  displayArrows(kCx, kMapDialogExitY, 2.5f, [] { doSpellTower(); }, kPageSlot, std::max(0, pages - 1),
+                kYellow);
 }
 
 bool spellTowerTouch(const ScTouch& e) {
