@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 namespace art {
 
@@ -19,6 +20,25 @@ std::string doubledName(const std::string& path) {
   return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
+namespace {
+struct Drawing {
+  int w, h;
+  std::function<void(Canvas&)> draw;
+};
+std::map<std::string, Drawing>& drawings() {
+  static std::map<std::string, Drawing> d;
+  return d;
+}
+}  // namespace
+
+Canvas picture(const std::string& path, float pixelScale) {
+  auto it = drawings().find(path);
+  if (it == drawings().end()) return Canvas(1, 1, pixelScale);
+  Canvas c(it->second.w, it->second.h, pixelScale);
+  it->second.draw(c);
+  return c;
+}
+
 // Each picture is drawn twice from the same shapes: at one pixel per unit and,
 // for large windows, at two.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
@@ -27,6 +47,7 @@ void png(const std::string& path, int w, int h, std::function<void(Canvas&)> dra
 
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw,
          std::function<bool(const Canvas&)> check) {
+  drawings()[path] = Drawing{w, h, draw};
   for (float k : {1.f, 2.f})
     jobs().push_back({k == 1.f ? path : doubledName(path), [w, h, k, draw, check](const std::string& full) {
                         Canvas c(w, h, k);

@@ -23,6 +23,9 @@ void png(const std::string& path, int w, int h, std::function<void(Canvas&)> dra
 // reported and not written, and the generator fails.
 void png(const std::string& path, int w, int h, std::function<void(Canvas&)> draw,
          std::function<bool(const Canvas&)> check);
+// A picture registered with png, drawn afresh at a pixel scale (an empty
+// 1 x 1 canvas when no picture has that path). For pictures made of others.
+Canvas picture(const std::string& path, float pixelScale);
 void jpg(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
 // Mono samples in -1..1 at 22050 Hz, written as 16-bit PCM.
 void wav(const std::string& path, std::function<std::vector<float>()> synth);

@@ -190,10 +190,15 @@ void registerKit() {
     c.fill(rrect(4, 8, 3.5f, 7.5f, 2), withA(hex(0x2a1e14), 0.6f));
     c.fill(circle(4, 8, 2.2f), hex(0xfff3a0));
   });
+  // The tutorial's highlight: a bright frame, hollow inside, drawn so that
+  // its outer 8 units make the corners and edges of any stretched size.
   png("img/tutorial/tutorial.png", 32, 32, [](Canvas& c) {
-    Shape frame = subtract(rrect(16, 16, 15.5f, 15.5f, 5), rrect(16, 16, 12, 12, 3));
-    c.fill(grow(frame, 0.8f), withA(hex(0xff6f00), 0.8f));
-    c.fill(frame, linear(0, 0, hex(0xffff66), 32, 32, hex(0xffc400)));
+    Shape frame = subtract(rrect(16, 16, 14.5f, 14.5f, 6.5f), rrect(16, 16, 11, 11, 3.5f));
+    c.fill(subtract(rrect(16, 16, 16, 16, 8), rrect(16, 16, 10, 10, 3)), withA(hex(0xff6f00), 0.35f));
+    c.fill(grow(frame, 0.9f), withA(hex(0x7a3a00), 0.85f));
+    c.fill(frame, linear(0, 0, hex(0xfff59d), 0, 32, hex(0xffb300)));
+    c.fill(subtract(rrect(16, 15.2f, 13.6f, 13.6f, 6), rrect(16, 16, 13.6f, 13.6f, 6)),
+           withA(hex(0xffffff), 0.7f));
   });
 }
 

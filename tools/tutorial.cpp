@@ -1,175 +1,240 @@
-// The four explanatory pictures of the tutorial: the scenario map, the castle,
-// heroes and their armies, and the battle field.
-#include <cmath>
+// The four explanatory pictures of the tutorial: the scenario screen, the
+// castle screen, the hero information and the battle screen, each laid out
+// as the game draws it from the game's own pictures, with labels that point
+// at what the player touches.
+#include <map>
+#include <optional>
 
-#include "ball.h"
-#include "flags.h"
-#include "gear.h"
-#include "heroes.h"
 #include "jobs.h"
-#include "mapart.h"
-#include "scenery.h"
-#include "scenes.h"
 #include "shapes.h"
 #include "text.h"
-#include "units.h"
 
 namespace art {
 
 namespace {
-void label(Canvas& c, const std::string& s, float x, float y, float px = -1, float py = -1, int size = 14) {
-  float w = float(textWidth(s, size)) / 2 + 8, h = size * 0.75f + 4;
+
+const Col kLabelInk = hex(0x3a2414);
+const Col kRed = hex(0xff0000), kCyan = hex(0x00ffff);
+
+// How a picture is placed: the game's display-object fields.
+struct Place {
+  float sx = 1, sy = 1, alpha = 1, rotation = 0;  // rotation in degrees clockwise
+  std::optional<Col> tint = std::nullopt;
+};
+
+// A screen being composed: pictures are drawn centred at points of the
+// 480 x 320 screen like the game's display objects.
+class Screen {
+ public:
+  explicit Screen(Canvas& c) : c_(c) {}
+
+  void put(const std::string& path, float x, float y, Place p = {}) {
+    const Canvas& pic = get(path, p.tint);
+    c_.save();
+    c_.translate(x, y);
+    if (p.rotation != 0) c_.rotate(p.rotation * 3.14159265f / 180);
+    c_.scale(p.sx, p.sy);
+    c_.drawImage(pic, 0, 0, 1, p.alpha);
+    c_.restore();
+  }
+  // The kit's panel (style 1) or plate (style 2) stretched to w x h.
+  void panel(int style, float w, float h, float x, float y, float alpha = 1) {
+    put("img/gui_320x160_" + std::to_string(style) + ".png", x, y, {w / 320, h / 160, alpha});
+  }
+  // A hero's body with its overlays, the body centred at (x, y).
+  void body(const std::string& country, const std::vector<int>& attr, float x, float y, float s = 1,
+            float alpha = 1) {
+    put("img/countries/" + country + "/1.png", x, y, {s, s, alpha});
+    for (int a : attr) put("img/attributes/" + std::to_string(a) + ".png", x, y + 1.5f * s, {s, s, alpha});
+  }
+  // A map picture on window position (i, j) of the 9 x 9 map view.
+  void tile(const std::string& path, int i, int j, Place p = {}) { put(path, 180 + 32.f * i, 32.f * j - 16, p); }
+  // A battle stack on its cell: side marker, unit, soldier count.
+  void stack(const std::string& country, int tier, int col, int row, int count, bool mine, bool selected) {
+    float x = 36.f * col + 24, y = 38.f * row + 170;
+    put(mine ? "img/green_shade.png" : "img/red_shade.png", x, y + 1);
+    Place p{mine ? 1.f : -1.f, 1, selected ? 0.75f : 1};
+    put("img/countries/" + country + "/" + std::to_string(tier) + ".png", x, y, p);
+    text(c_, std::to_string(count), x + 8, y + 8, 16, hex(0xffffff), hex(0x000000), 1);
+  }
+  void words(const std::string& s, float x, float y, int size, Col k = hex(0xffffff)) {
+    text(c_, s, x, y, size, k, hex(0x000000), size >= 16 ? 1 : 0);
+  }
+  Canvas& canvas() { return c_; }
+
+ private:
+  const Canvas& get(const std::string& path, std::optional<Col> tint) {
+    std::string key = path;
+    if (tint) key += "#" + std::to_string(int(tint->r * 255)) + "," + std::to_string(int(tint->g * 255)) + "," +
+                     std::to_string(int(tint->b * 255));
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    Canvas pic = picture(path, c_.pixelScale());
+    if (tint)
+      for (Col& p : pic.px) p = {p.r * tint->r, p.g * tint->g, p.b * tint->b, p.a};
+    return cache_.emplace(key, std::move(pic)).first->second;
+  }
+  Canvas& c_;
+  std::map<std::string, Canvas> cache_;
+};
+
+// A parchment label, with a pointer to (px, py) when given.
+void label(Canvas& c, const std::string& s, float x, float y, float px = -1, float py = -1, int size = 13) {
+  float w = float(textWidth(s, size)) / 2 + 7, h = size * 0.75f + 4;
   if (px >= 0) {
-    c.fill(seg(x, y, px, py, 2.2f), kInk);
-    c.fill(seg(x, y, px, py, 1.2f), hex(0xffe082));
-    c.fill(circle(px, py, 3.5f), kInk);
-    c.fill(circle(px, py, 2.5f), hex(0xffe082));
+    c.fill(seg(x, y, px, py, 2.4f), kLabelInk);
+    c.fill(seg(x, y, px, py, 1.3f), hex(0xffe082));
+    c.fill(circle(px, py, 3.8f), kLabelInk);
+    c.fill(circle(px, py, 2.6f), hex(0xffe082));
   }
   c.fill(rrect(x, y + 1.5f, w, h, 6), withA(hex(0x000000), 0.3f), 2);
   c.fill(rrect(x, y, w + 1.5f, h + 1.5f, 7), hex(0x6b4226));
   c.fill(rrect(x, y, w, h, 6), linear(0, y - h, hex(0xfff6dc), 0, y + h, hex(0xf0d8a8)));
-  text(c, s, x, y, size, hex(0x3a2414));
+  text(c, s, x, y, size, kLabelInk);
 }
 
-void title(Canvas& c, const std::string& s) { text(c, s, 240, 20, 24, hex(0xffffff), kInk, 2); }
+// The scenario screen's side panel for player 1 with one castle and one hero.
+void sidePanel(Screen& s) {
+  s.panel(1, 196, 320, 98, 160);
+  s.panel(2, 52, 52, 32, 32);
+  s.put("img/flag.png", 32, 32, {1.5f, 1.5f, 1, 0, kRed});
+  s.words("Player 1", 126, 32, 18, kRed);
+  for (float x : {52.f, 146.f}) {
+    s.put("img/arrow.png", x, 78, {1, 1, 0.5f, 90});
+    for (int i = 0; i < 3; ++i) s.panel(2, 40, 40, x, 116 + 42.f * i);
+    s.put("img/arrow.png", x, 238, {1, 1, 0.5f, 270});
+  }
+  s.put("img/map/building/1.png", 52, 116, {1, 1, 0.6f});
+  s.put("img/countries/polandball/1.png", 52, 116, {1, 1, 0.2f});
+  s.body("polandball", {1}, 146, 116, 0.7f);
+  s.put("img/turn.png", 52, 268);
+  s.put("img/alliance.png", 146, 268);
+  s.words("Day 3, Week 1, Month 1, Year 1", 98, 304, 10);
+}
+
+// The map view: a forest valley with the player's castle and hero, a mine, a
+// chest, a spell tower and a neutral army.
+void mapView(Screen& s, bool arrows) {
+  const Col forest = hex(0xb8d0a6);
+  for (int j = 1; j <= 9; ++j)
+    for (int i = 1; i <= 9; ++i) s.tile("img/map/ground.png", i, j, {1, 1, 1, 0, forest});
+  const int env[][3] = {{1, 1, 1}, {2, 1, 1}, {1, 2, 1}, {9, 1, 4}, {9, 2, 4}, {8, 1, 4}, {1, 8, 2},
+                        {2, 9, 2}, {6, 8, 1}, {7, 8, 1}, {9, 6, 3}, {4, 6, 2}, {1, 5, 5}};
+  for (auto& e : env) s.tile("img/map/environment/" + std::to_string(e[2]) + ".png", e[0], e[1]);
+  s.tile("img/map/building/1.png", 3, 2, {1, 1, 1, 0, kRed});
+  s.tile("img/map/building/3.png", 7, 3);
+  s.tile("img/flag.png", 7, 3, {1, 1, 1, 0, hex(0xcccccc)});
+  s.tile("img/map/building/10.png", 6, 6);
+  s.tile("img/map/building/6.png", 3, 8);
+  s.tile("img/countries/germanball/3.png", 8, 7, {-1, 1});
+  // the hero one cell below its castle, selected, with its move arrows
+  s.tile("img/flag.png", 3, 4, {0.7f, 0.7f, 1, 0, kRed});
+  s.body("polandball", {1}, 180 + 32 * 3, 32 * 4 - 16, 1, arrows ? 0.6f : 1);
+  if (!arrows) return;
+  const int dir[4][3] = {{-1, 0, 0}, {1, 0, 180}, {0, -1, 90}, {0, 1, 270}};
+  for (auto& d : dir)
+    s.tile("img/arrow.png", 3 + d[0], 4 + d[1], {0.7f, 0.7f, 0.7f, float(d[2]), hex(0x66ff66)});
+}
+
+void scenarioScreen(Screen& s, bool arrows) {
+  s.panel(2, 480, 320, 240, 160);
+  mapView(s, arrows);
+  sidePanel(s);
+  s.panel(2, 284, 32, 338, 304);
+  s.words("Your monies: 4200 | Your mineralz: 280", 338, 304, 12);
+}
 
 void mapPage(Canvas& c) {
-  c.clear(hex(0x5a8a3a));
-  // a 15 x 10 patch of map tiles
-  Canvas tile(32, 32);
-  drawGroundTile(tile);
-  for (int j = 0; j < 10; ++j)
-    for (int i = 0; i < 15; ++i) {
-      Canvas t(32, 32);
-      bool water = (i > 10 && j > 5);
-      Col k = water ? hex(0x7ec8f0) : (i + j * 3) % 7 == 0 ? hex(0xa6d86e) : hex(0x9ad062);
-      for (size_t p = 0; p < t.px.size(); ++p) {
-        Col s = tile.px[p];
-        t.px[p] = {s.r * k.r, s.g * k.g, s.b * k.b, s.a};
-      }
-      c.drawImage(t, 16 + i * 32.f, 16 + j * 32.f);
-    }
-  auto put = [&](float x, float y, std::function<void(Canvas&)> f, float s = 1.f, int w = 32, int h = 32) {
-    Canvas t(w, h);
-    f(t);
-    c.drawImage(t, x, y, s);
-  };
-  for (auto [x, y, k] : std::vector<std::tuple<float, float, int>>{{48, 240, 1}, {80, 272, 1}, {400, 80, 1}, {432, 112, 3}, {176, 272, 2}, {304, 240, 5}})
-    put(x, y, [k = k](Canvas& t) { drawEnvironment(t, k); });
-  put(400, 240, [](Canvas& t) { drawEnvironment(t, 4); }, 2);
-  put(112, 112, [](Canvas& t) { drawMapBuilding(t, 1); }, 2);
-  put(304, 112, [](Canvas& t) { drawMapBuilding(t, 3); }, 1.5f);
-  put(272, 208, [](Canvas& t) { drawMapBuilding(t, 10); });
-  put(208, 176, [](Canvas& t) { drawBall(t, "polandball", 16, 17.5f, 12.5f); }, 1.3f);
-  put(208, 177, [](Canvas& t) { drawOverlay(t, 4); }, 1.3f, 40, 48);
-  // a dotted path for the hero
-  for (int i = 0; i < 4; ++i) c.fill(circle(232 + i * 12.f, 196 + i * 3.f, 2.5f), withA(hex(0xffffff), 0.9f));
-  title(c, "The map");
-  label(c, "Your castle", 112, 60, 112, 90);
-  label(c, "Your hero", 208, 140, 208, 158);
-  label(c, "Mine: gold every day", 330, 160, 304, 122);
-  label(c, "Treasure", 330, 210, 284, 208);
-  label(c, "Tap near the hero to walk", 240, 300);
+  Screen s(c);
+  scenarioScreen(s, true);
+  label(c, "Your castle: touch it to build and buy", 330, 20, 276, 48);
+  label(c, "Touch your hero, then an arrow to walk", 330, 160, 276, 118);
+  label(c, "Mines pay every day", 400, 118, 404, 86);
+  label(c, "Your castles and heroes", 98, 186, 98, 160);
+  label(c, "End your turn", 70, 246, 52, 258);
+  label(c, "Alliances", 170, 246, 146, 258);
 }
 
 void castlePage(Canvas& c) {
-  sky(c, hex(0x74c6ff), hex(0xe2f4ff), 200);
-  hills(c, 160, 14, 2, hex(0x9ed46e), hex(0x74b450), 1.2f);
-  c.fill(rect(0, 178, 480, 320), linear(0, 178, hex(0xc8b890), 0, 320, hex(0xa89870)));
-  castle(c, 100, 190, 0.9f, hex(0xe8dcc4), hex(0xdc143c), hex(0xdc143c));
-  // dwellings in a row
-  for (int k = 1; k <= 4; ++k) {
-    float x = 200 + k * 56.f;
-    c.fill(ellipse(x, 238, 22, 4), withA(hex(0x000000), 0.2f), 2);
-    c.save();
-    c.translate(x, 214);
-    float s = 0.5f + k * 0.12f;
-    inked(c, rect(-18 * s, -14 * s, 18 * s, 24 * s), hex(0xf0e4c8));
-    inked(c, poly({{-22 * s, -14 * s}, {0, -34 * s}, {22 * s, -14 * s}}), hex(0xdc143c));
-    inked(c, rrect(0, 16 * s, 5 * s, 8 * s, 2), hex(0x8a5a32));
-    c.restore();
-  }
-  for (int i = 0; i < 5; ++i) {
-    Canvas t(32, 32);
-    drawUnit(t, "polandball", i + 1 == 5 ? 4 : i + 1);
-    c.drawImage(t, 270 + i * 36.f, 285, 1.1f);
-  }
-  title(c, "Your castle");
-  label(c, "City Hall: build here", 100, 60, 100, 110);
-  label(c, "Dwellings: recruit units", 340, 140, 312, 190);
-  label(c, "Buy units, then give them to a hero", 300, 250, -1, -1, 12);
+  Screen s(c);
+  s.put("img/countries/polandball/city_bg.png", 240, 160);
+  // City Hall and the dwellings where the polandball castle view has them
+  s.put("img/countries/polandball/city_m.png", 240, 120);
+  s.put("img/countries/polandball/city_1.png", 70, 250);
+  s.put("img/countries/polandball/city_2.png", 190, 260);
+  s.put("img/countries/polandball/city_3.png", 320, 255);
+  s.put("img/slide.png", 466, 160, {1, 2});
+  s.put("img/arrow.png", 466, 160);
+  s.panel(1, 292, 32, 240, 20, 0.6f);
+  s.words("Your monies: 4200 | Your mineralz: 280", 240, 20, 16);
+  s.put("img/exit.png", 22, 22);
+  label(c, "City Hall: build here, hire heroes", 130, 96, 204, 112);
+  label(c, "Dwellings: buy units", 180, 196, 190, 232);
+  label(c, "Give units to your hero", 380, 120, 456, 150);
+  label(c, "Back to the map", 80, 56, 26, 30);
 }
 
 void heroPage(Canvas& c) {
-  meadow(c, 7, false);
-  c.fill(rrect(240, 175, 220, 120, 12), withA(hex(0xfff6dc), 0.85f));
-  // the hero: mount, body and crown, drawn at twice size
-  Canvas m(44, 44);
-  drawMount(m, 2);
-  Canvas b(32, 32);
-  drawBall(b, "polandball", 16, 17.5f, 12.5f, {false});
-  Canvas o(40, 48);
-  drawOverlay(o, 4);
-  c.drawImage(m, 110, 180, 2.4f);
-  c.drawImage(b, 110 - 4 * 2.4f, 180 - 25 * 2.4f, 2.4f);
-  c.drawImage(o, 110 - 4 * 2.4f, 180 - 24 * 2.4f, 2.4f);
-  // the army: five slots
-  for (int i = 0; i < 5; ++i) {
-    float x = 232 + i * 46.f, y = 190;
-    c.fill(rrect(x, y, 20, 20, 5), hex(0x6b4226));
-    c.fill(rrect(x, y, 18, 18, 4), hex(0xe9cf9a));
-    Canvas t(i == 4 ? 44 : 32, i == 4 ? 44 : 32);
-    if (i == 4) drawBig(t, "polandball");
-    else drawUnit(t, "polandball", i + 1);
-    c.drawImage(t, x, y - 2, i == 4 ? 0.85f : 1.1f);
-    text(c, std::to_string(30 - i * 6), x + 12, y + 13, 12, hex(0xffffff), kInk, 1);
+  Screen s(c);
+  scenarioScreen(s, false);
+  s.panel(1, 288, 288, 340, 144);
+  s.words("Hero Info", 340, 16, 22);
+  s.body("polandball", {1}, 236, 64, 1.3f);
+  const char* stats[4] = {"Attack: 12.1", "Defense: 8.8", "Inteligence: 6", "Max mana: 30"};
+  for (int k = 0; k < 4; ++k) text(c, stats[k], 316, 44 + 15.f * k, 14, hex(0xffffff));
+  text(c, "Level: 1", 420, 52, 14, hex(0xffffff));
+  text(c, "Experience: 40/100", 420, 67, 13, hex(0xffffff));
+  const char* slots[4] = {"BACK", "HAT", "RIGHT", "LEFT"};
+  const int worn[4] = {0, 3, 9, 0};
+  for (int k = 0; k < 4; ++k) {
+    float x = 250 + (k % 2) * 68.f, y = 132 + (k / 2) * 68.f;
+    s.panel(1, 64, 64, x, y);
+    text(c, slots[k], x, y, 12, withA(hex(0xffffff), 0.5f));
+    if (worn[k]) s.put("img/items/" + std::to_string(worn[k]) + ".png", x, y, {0.75f, 0.75f});
   }
-  title(c, "Heroes and armies");
-  label(c, "A hero leads the army", 110, 80, 100, 118);
-  label(c, "Up to five stacks of units", 324, 130, 324, 168);
-  label(c, "Spells cost mana, items make heroes stronger", 240, 270, -1, -1, 12);
+  s.panel(2, 112, 34, 420, 166);
+  s.panel(1, 108, 30, 420, 166);
+  s.words("Exit", 420, 166, 20);
+  for (int k = 0; k < 4; ++k) {
+    float x = 268 + 48.f * k, y = 262;
+    s.panel(k == 0 ? 2 : 1, 48, 48, x, y);
+    if (k < 2) s.put("img/items/" + std::to_string(5 + 7 * k) + ".png", x, y, {0.5f, 0.5f});
+  }
+  s.put("img/arrow.png", 226, 262, {1, 1, 0.5f, 0, hex(0xffff00)});
+  s.put("img/arrow.png", 454, 262, {-1, 1, 0.5f, 0, hex(0xffff00)});
+  label(c, "Hold your hero on the map to see this", 130, 104, 228, 70);
+  label(c, "Worn items make it stronger", 110, 178, 244, 176);
+  label(c, "Items found on the map wait here", 120, 232, 262, 258);
 }
 
 void battlePage(Canvas& c) {
-  battleground(c, 0);
-  auto cell = [](int col, int row) { return V2{36.f * col + 24, 38.f * row + 170}; };
-  Canvas m(44, 44);
-  drawMount(m, 1);
-  Canvas b(32, 32);
-  drawBall(b, "polandball", 16, 17.5f, 12.5f, {false});
-  c.drawImage(m, 72, 130);
-  c.drawImage(b, 68, 105);
-  Canvas m2(44, 44);
-  drawMount(m2, 3);
-  m2.flipH();
-  Canvas b2(32, 32);
-  drawBall(b2, "germanball", 16, 17.5f, 12.5f, {false});
-  b2.flipH();
-  c.drawImage(m2, 408, 130);
-  c.drawImage(b2, 412, 105);
-  int mine[3][2] = {{1, 1}, {2, 2}, {3, 1}}, theirs[3][2] = {{1, 11}, {2, 8}, {3, 11}};
-  for (int i = 0; i < 3; ++i) {
-    V2 p = cell(mine[i][1], mine[i][0]);
-    c.fill(ellipse(p.x, p.y + 12, 16, 6), withA(hex(0x43d047), 0.5f), 2);
-    Canvas t(32, 32);
-    drawUnit(t, "polandball", i + 1);
-    c.drawImage(t, p.x, p.y);
-    V2 q = cell(theirs[i][1], theirs[i][0]);
-    c.fill(ellipse(q.x, q.y + 12, 16, 6), withA(hex(0xe53935), 0.5f), 2);
-    Canvas u(32, 32);
-    drawUnit(u, "germanball", i + 2);
-    u.flipH();
-    c.drawImage(u, q.x, q.y);
-  }
-  for (int col = 3; col <= 5; ++col) {
-    V2 p = cell(col, 2);
-    c.fill(rrect(p.x, p.y, 16, 17, 6), withA(hex(0xffffff), 0.45f));
-  }
-  title(c, "The battle");
-  label(c, "Your army", 110, 60, 96, 200);
-  label(c, "The enemy", 380, 60, 420, 200);
-  label(c, "Touch a unit, then a bright cell to move", 240, 160, 150, 246, 12);
+  Screen s(c);
+  s.put("img/maps/forest.png", 240, 160);
+  s.put("img/horses/1.png", 72, 130);
+  s.body("polandball", {1}, 68, 105);
+  s.put("img/horses/2.png", 408, 130, {-1, 1});
+  s.put("img/countries/britainball/1.png", 412, 105, {-1, 1});
+  for (int r = 1; r <= 3; ++r)
+    for (int col = 1; col <= 11; ++col) {
+      bool reach = col >= 3 && col <= 7;
+      Place p{1, 1, reach ? 0.6f : 0.4f, 0, reach ? Col{0, 0.7f, 0, 1} : Col{0, 0, 0, 1}};
+      s.put("img/shade.png", 36.f * col + 24, 38.f * r + 170, p);
+    }
+  s.stack("polandball", 1, 1, 1, 12, true, false);
+  s.stack("polandball", 2, 4, 2, 9, true, true);
+  s.stack("polandball", 3, 1, 3, 5, true, false);
+  s.stack("britainball", 1, 8, 1, 12, false, false);
+  s.stack("britainball", 2, 11, 2, 9, false, false);
+  s.stack("britainball", 3, 11, 3, 5, false, false);
+  s.put("img/skip_x2.png", 22, 22);
+  s.put("img/autoplay.png", 58, 22);
+  label(c, "Touch your unit, then a lit cell to move", 240, 160, 150, 246);
+  label(c, "Touch an enemy beside it to attack", 320, 304, 312, 218);
+  label(c, "Touch your hero for spells", 176, 100, 82, 112);
+  label(c, "Skip the turn", 60, 64, 22, 36);
+  label(c, "Let the computer play", 160, 26, 74, 22);
 }
+
 }  // namespace
 
 void registerTutorial() {

@@ -264,6 +264,33 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectDat
     SDL_RenderCopyExF(r, t, nullptr, &dst, d.rotation, nullptr, SDL_RendererFlip(flip));
 }
 
+// Nine pieces: the corners at their own size, the edges stretched along
+// their length, the middle stretched both ways. The inset shrinks for a
+// destination too small to hold two of it.
+void copySliced(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d,
+                float cs, Uint8 a) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+  const float texPerUnit = d.natW > 0 ? tw / d.natW : 1;
+  const float inset = std::min(d.slice, std::min(d.natW, d.natH) / 2);
+  const float src = inset * texPerUnit;
+  const float ex = std::min(inset * cs, dst.w / 2), ey = std::min(inset * cs, dst.h / 2);
+  const float sx[4] = {0, src, tw - src, float(tw)}, sy[4] = {0, src, th - src, float(th)};
+  const float dx[4] = {dst.x, dst.x + ex, dst.x + dst.w - ex, dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + ey, dst.y + dst.h - ey, dst.y + dst.h};
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(t, byte(d.fill.r), byte(d.fill.g), byte(d.fill.b));
+  SDL_SetTextureAlphaMod(t, a);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      SDL_Rect from{int(std::lround(sx[i])), int(std::lround(sy[j])),
+                    int(std::lround(sx[i + 1] - sx[i])), int(std::lround(sy[j + 1] - sy[j]))};
+      SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+      if (from.w <= 0 || from.h <= 0 || !(to.w > 0) || !(to.h > 0)) continue;
+      SDL_RenderCopyF(r, t, &from, &to);
+    }
+}
+
 void fillRect(SDL_Renderer* r, const SDL_FRect& box, Color c, Uint8 a) {
   // Opaque fills skip blending (much cheaper in the software renderer).
   SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -350,6 +377,10 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
         bool opaque = false;
         SDL_Texture* t = nullptr;
         const std::string& pic = pictureFor(d->path, ts);
+        if (d->slice > 0) {
+          if ((t = imageTex(r, c, pic, &opaque))) copySliced(r, t, dst, *d, cs, a);
+          break;
+        }
         if (isSoft(r) && (t = prescaledTex(r, c, pic, dst, *d, &opaque))) {
           // Mirroring, the turn, tint and alpha are already in the texture.
           SDL_SetTextureBlendMode(t, opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -161,6 +161,10 @@ float Obj::contentHeight() const {
 const std::string& Obj::path() const { return view(id_).path; }
 const std::string& Obj::text() const { return view(id_).text; }
 float Obj::textSize() const { return view(id_).textSize; }
+float Obj::slice() const { return view(id_).slice; }
+Obj& Obj::setSlice(float inset) {
+  return apply(*this, [&](auto& d) { put(d.slice, std::max(0.0f, inset)); });
+}
 
 Obj& Obj::setX(float v) {
   return apply(*this, [&](auto& d) { put(d.x, v); });

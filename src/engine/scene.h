@@ -63,6 +63,7 @@ class Obj {
   const std::string& path() const;  // image path ("" otherwise)
   const std::string& text() const;  // text content ("" otherwise)
   float textSize() const;
+  float slice() const;
 
   Obj& setX(float v);
   Obj& setY(float v);
@@ -79,6 +80,10 @@ class Obj {
   Obj& setWidth(float w);
   Obj& setHeight(float h);
   Obj& setText(const std::string& t);
+  // A scaled picture whose outer `inset` units on each side keep their size
+  // while the middle stretches (a frame or panel drawn at any size). Drawn
+  // upright and unmirrored; 0 scales the whole picture.
+  Obj& setSlice(float inset);
   // Texts only: a thin outline of `width` logical units in colour c around
   // every glyph, so the text reads on any background; 0 takes it away.
   Obj& setOutline(float width, Color c = Color{0, 0, 0});

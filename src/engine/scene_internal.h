@@ -32,6 +32,7 @@ struct ObjectData {
   std::string path;          // image path (relative to the asset folder)
   std::string text;          // text content
   float textSize = 12;
+  float slice = 0;           // images: the inset kept unscaled (0: none)
   Align align = Align::Left;
   float outlineW = 0;  // texts: outline width in logical units
   Color outlineColor{0, 0, 0};

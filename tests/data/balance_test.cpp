@@ -103,15 +103,19 @@ TEST(Balance, NoCountryDominatesItsTier) {
 }
 
 // The simulation itself must tell strong from weak, or the check above
-// proves nothing: a unit with doubled attack wins nearly every duel.
+// proves nothing: a unit with doubled attack wins nearly every duel. The
+// unit is an ordinary one (the first country's peasant is the tutorial's
+// quick, frail one).
 TEST(Balance, SimulationSeesAStrongerUnit) {
   auto& t = bv::tablesMut();
   const auto saved = t.countries;
-  auto& units = t.countries[0].second.units;
-  units[0].att *= 2;
+  auto it = std::find_if(t.countries.begin(), t.countries.end(),
+                         [](const auto& c) { return c.first == "greeceball"; });
+  ASSERT_NE(it, t.countries.end());
+  it->second.units[0].att *= 2;
   double rate = 0;
   for (const auto& [id, r] : winRates(1, 10, 200))
-    if (id == t.countries[0].first) rate = r;
+    if (id == "greeceball") rate = r;
   t.countries = saved;
   EXPECT_GT(rate, 0.85);
 }

@@ -385,10 +385,12 @@ TEST_F(MenuTest, QuestionMarkBringsTheWelcomeQuestionBack) {
   EXPECT_TRUE(welcomeShown());
   EXPECT_EQ(storedCfg()["Tutorial"], 0);
   EXPECT_EQ(G().tutorialStep, 0);
-  // "Yes" leads to the tutorial's stand-in, whose way back keeps the flag.
+  // "Yes" starts the tutorial from its first lesson; the back key leaves it
+  // with the flag kept, so the question comes back.
   bvt::tap(360, 285);
-  EXPECT_TRUE(bvt::showsText("The tutorial is on its way!"));
-  bvt::tap(240, 180);
+  EXPECT_TRUE(bvt::showsText("One-tier"));
+  EXPECT_EQ(G().tutorialStep, 1);
+  bvt::back();
   EXPECT_TRUE(welcomeShown());
 }
 

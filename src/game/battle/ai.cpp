@@ -8,7 +8,7 @@
 #include "game/battle/battle.h"
 #include "engine/clock.h"
 #include "engine/services.h"
-#include "game/shell/menu.h"
+#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -215,23 +215,6 @@ void shadeTouchAI(int col, int row) {
 }
 
 namespace {
-
-// The note of the tutorial battle when the computer's turn comes.
-void tutorialComputerNote() {
-  cleanImg(64);
-  eng::Obj hl = displayNewImage("img/tutorial/tutorial.png", 240, -100, 64);
-  hl.setScale(2, 2);
-  hl.setHandler([](const eng::Touch& t) {
-    if (t.phase == eng::Phase::Ended) startTutorial();
-    return true;
-  });
-  const std::string note = "Now the computer plays its turn.\nWatch what it does!";
-  float w = 0, h = 0;
-  eng::measureText(note, 20, &w, &h);
-  eng::Obj panel = gui(w + 15, h + 15, 240, 60, "", 1, 64);
-  (void)panel;
-  displayNewText(note, 240, 60, "Zurevava", 20, 64, eng::Align::Center).toFront();
-}
 
 bool sameTurn(int serial) { return battleLive() && turnSerial() == serial; }
 

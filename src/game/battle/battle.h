@@ -91,7 +91,9 @@ struct SetupLayout {
   std::array<float, 2> columnX{};
   float controllerY = 0, countryY = 0;
   std::array<float, 2> heroY{};
-  float heroDx = 0, statsDx = 0, statsDy = 0;
+  float heroDx = 0, statsDx = 0, statsDy = 0, statsW = 50;
+  float sideSpacing = 2;  // of the controller and country arrows
+  float heroSpacing = 3;  // of the hero arrows, set wider apart
 };
 const SetupLayout& setupLayout();  // the setup screen's own
 float setupColumnX(int side);
@@ -162,6 +164,9 @@ int chargeBase(int att, int attLevel, int def, int defLevel);
 // m different cells {column, row} for a meteor shower (m at most 33).
 std::vector<std::pair<int, int>> meteorCells(int m);
 bool heroTouch(const eng::Touch& t);
+// The guard of a touch on a hero: its end, no action running, the side's
+// controller, the half of the screen of the side to move, a hero there.
+bool heroTouchAccepted(const eng::Touch& t);
 void heroTouchAlt();
 // The spell list of the side to move, drawn over the field: its "Exit"
 // action, its page selector's redraw (none: the first page with inert
@@ -216,8 +221,5 @@ int aiPickIndex(const std::vector<AiEntry>& own);
 // enough that the next turn's select (150 ms on) never shares a wall-clock
 // second with this turn's last accepted touch (at 1200 ms at the latest).
 constexpr int kAiFallbackMs = 2500;
-
-// Tutorial hooks of the battle (no-ops until the tutorial exists).
-bool tutorialActive();
 
 }  // namespace bv

@@ -82,11 +82,11 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
   int ctrl = std::clamp(slot(ctrlSlot), 0, 3);
   gui(108, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);  // clear of its arrows
   displayNewText(kControllerNames[ctrl], cx, l.controllerY, "", 18, 1, eng::Align::Center);
-  displayArrows(cx, l.controllerY, 2, redraw, ctrlSlot, 1, kCyan);
+  displayArrows(cx, l.controllerY, l.sideSpacing, redraw, ctrlSlot, 1, kCyan);
 
   // country: previous, chosen, next
   drawCountryChoice(list, slot(countrySlot), cx, l.countryY);
-  displayArrows(cx, l.countryY, 2, redraw, countrySlot, n - 1, kCyan);
+  displayArrows(cx, l.countryY, l.sideSpacing, redraw, countrySlot, n - 1, kCyan);
 
   // hero and its stats
   auto& hs = G().heroes;
@@ -96,9 +96,9 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
   if (nh > 0) {
     const HeroType& h = hs[slot(heroSlot)];
     drawHeroPicture(h, cx + l.heroDx, hy);
-    drawHeroStats(h, cx + l.statsDx, hy + l.statsDy);
+    drawHeroStats(h, cx + l.statsDx, hy + l.statsDy, 1, l.statsW);
   }
-  displayArrows(cx, hy, 3, redraw, heroSlot, nh - 1, kCyan);
+  displayArrows(cx, hy, l.heroSpacing, redraw, heroSlot, nh - 1, kCyan);
 }
 
 }  // namespace

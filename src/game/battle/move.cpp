@@ -5,7 +5,7 @@
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
-#include "game/shell/menu.h"
+#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {

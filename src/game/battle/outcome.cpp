@@ -7,6 +7,7 @@
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "game/shell/menu.h"
+#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -90,6 +91,11 @@ void fastResult() {
 void battleOutcome() {
   auto& g = G();
   if (!g.battle || g.battle->shortForm) return;
+  // The tutorial's battle ends on its closing lesson, not on a result.
+  if (tutorialActive()) {
+    tutorialBattleOver();
+    return;
+  }
   if (g.battle->mode == 2) {
     scenarioBattleOutcome();
     return;

@@ -88,13 +88,17 @@ bool castable(int side, int spellId) {
   return g.battle->cooldowns[side - 1].count(spellId) == 0;
 }
 
-bool heroTouch(const eng::Touch& t) {
+bool heroTouchAccepted(const eng::Touch& t) {
   auto& g = G();
-  if (t.phase != eng::Phase::Ended || g.wait != 0 || !battleLive() || !g.battle) return true;
-  if (!controllerAccepts(t.touchType)) return true;
+  if (t.phase != eng::Phase::Ended || g.wait != 0 || !battleLive()) return false;
+  if (!controllerAccepts(t.touchType)) return false;
   int side = g.battle->side;
-  if (!(side == 1 ? t.x < 240 : t.x > 240)) return true;
-  if (!battleHero(side).valid()) return true;
+  if (!(side == 1 ? t.x < 240 : t.x > 240)) return false;
+  return battleHero(side).valid();
+}
+
+bool heroTouch(const eng::Touch& t) {
+  if (!heroTouchAccepted(t)) return true;
   SpellListView v;
   v.exit = [] { displayBattle(); };
   v.pageTurn = heroTouchAlt;
@@ -128,7 +132,7 @@ void drawSpellList(const SpellListView& v) {
   if ((int)g.arrows.size() <= kPageSlot) g.arrows.resize(kPageSlot + 1, 0);
   // Without page turns the list shows its first page.
   int page = v.pageTurn ? g.arrows[kPageSlot] : 0;
-  displayArrows(240, 52, 1, v.pageTurn, kPageSlot, pages - 1);
+  displayArrows(240, 52, 1, v.pageTurn, kPageSlot, v.pageTurn ? pages - 1 : 0);
 
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 5; ++i) {

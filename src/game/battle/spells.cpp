@@ -14,6 +14,7 @@
 #include "engine/scheduler.h"
 #include "game/shell/menu.h"
 #include "game/data/tables.h"
+#include "game/tutorial/tutorial.h"
 
 namespace bv {
 namespace {

@@ -7,14 +7,12 @@
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
 #include "engine/clock.h"
-#include "game/shell/menu.h"
+#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
 
 namespace {
-
-constexpr int kHintLayer = 64;
 
 void showReach(const BattleStack& s, int col, int row) {
   for (int r = 1; r <= 3; ++r)
@@ -28,27 +26,16 @@ void showReach(const BattleStack& s, int col, int row) {
     }
 }
 
-// A tutorial hint on layer 64: a pointer over a cell and a text on a panel.
-void tutorialHint(float px, float py, float ty, const std::string& text) {
-  cleanImg(kHintLayer);
-  displayNewImage("img/tutorial/tutorial.png", px, py, kHintLayer);
-  float w = 0, h = 0;
-  eng::measureText(text, 20, &w, &h);
-  gui(w + 15, h + 15, 240, ty, "", 1, kHintLayer);
-  displayNewText(text, 240, ty, "", 20, kHintLayer, eng::Align::Center).toFront();
-}
-
 void tutorialHooks() {
   if (!tutorialActive()) return;
   auto& g = G();
   const Battle& b = *g.battle;
   if (g.tutorialStep == 7) {
     g.tutorialStep = 8;
-    tutorialHint(cellX(4), cellY(2), 160, "Now touch a lit cell\nto move your unit there.");
+    tutorialMoveHint();
   } else if (g.tutorialStep == 8 && b.controller[b.side - 1] == 0) {
     g.tutorialStep = 9;
-    tutorialHint(cellX(7) + 8, cellY(2) + 8, 60,
-                 "The enemy is within reach now:\nselect your unit and attack!");
+    tutorialEngageHint();
   }
 }
 
@@ -61,8 +48,6 @@ bool selectedRanged() {
 }
 
 }  // namespace
-
-bool tutorialActive() { return false; }
 
 bool controllerAccepts(const std::string& touchType) {
   const auto& g = G();

@@ -7,7 +7,7 @@
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
 #include "engine/clock.h"
-#include "game/shell/menu.h"
+#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {

@@ -33,8 +33,8 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer, float scale
   for (int a : h.attr) put("img/attributes/" + std::to_string(a) + ".png", -4, -20);
 }
 
-void drawHeroStats(const HeroType& h, float x, float y, int layer) {
-  eng::Obj p = gui(50, 106, x, y, "", 2, layer);
+void drawHeroStats(const HeroType& h, float x, float y, int layer, float width) {
+  eng::Obj p = gui(width, 106, x, y, "", 2, layer);
   p.setAlpha(0.85f);
   const char* labels[3] = {"Att", "Def", "Int"};
   const int values[3] = {h.att, h.def, h.intel};

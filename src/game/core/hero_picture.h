@@ -24,7 +24,7 @@ eng::Color statColour(int v);
 
 // A narrow plate centred at (x, y) with "Att", "Def", "Int" and the hero's
 // values under them, each coloured by its class.
-void drawHeroStats(const HeroType& h, float x, float y, int layer = 1);
+void drawHeroStats(const HeroType& h, float x, float y, int layer = 1, float width = 50);
 
 // The chosen country of a list centred at (x, y) with its neighbours 36 to
 // either side at alpha 0.4; a neighbour past an end is left out.

@@ -55,6 +55,7 @@ struct Battle {
   std::array<int, 2> controller{0, 0};   // element 11
   bool shortForm = false;                // the result screen's short record
   bool over = false;  // a scenario battle's report shows: the record stays, nothing acts
+  bool tutorial = false;                 // the guided tutorial's scripted battle
 
   std::optional<BattleStack>& cell(int row, int col) { return cells[row - 1][col - 1]; }
   const std::optional<BattleStack>& cell(int row, int col) const { return cells[row - 1][col - 1]; }
@@ -299,6 +300,9 @@ struct GameState {
   bool me_deleting = false;                  // a confirmed delete waits for its deferral
 
   // ---- tutorial (tutorial/) ----------------------------------------------------------
+  std::vector<int> tutPtC;            // the mock-up's controller per owner row (row n at n - 1)
+  int64_t timeSinceStep10 = 0;        // first press on the tutorial's spell list (ms)
+  std::optional<uint64_t> tutGameSeed;  // the game's own rolls while the tutorial's run
 
   // ---- credits and developer screens (credits/) --------------------------------------
   // The credits rows on screen (1..8): the picture whose climb recycles the

@@ -26,7 +26,9 @@ struct CountryRow {
 // Sounds: punch (bare hands), spear, sword, bow, gun, explode, clang.
 // clang-format off
 const CountryRow kUnitCountries[] = {
-  {"polandball", {{{"Peasant", 9, 5, 10, 6, "punch"}, {"Haiduk", 12, 8, 12, 8, "sword"},
+  // The first tier-1 unit is quick (speed 9, reach 3): the tutorial's battle
+  // walks it three columns at a time.
+  {"polandball", {{{"Peasant", 10, 1, 10, 9, "punch"}, {"Haiduk", 12, 8, 12, 8, "sword"},
     {"Pikeman", 15, 12, 13, 10, "spear"}, {"Musketeer", 18, 14, 17, 11, "gun"},
     {"Winged Hussar", 21, 17, 22, 10, "clang"}}}, "Hussar Stables", false},
   {"greeceball", {{{"Villager", 8, 6, 10, 6, "punch"}, {"Peltast", 11, 9, 12, 8, "spear"},

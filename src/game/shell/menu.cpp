@@ -14,6 +14,7 @@
 #include "game/editors/editors.h"
 #include "game/data/catalogue.h"
 #include "game/online/online.h"
+#include "game/tutorial/tutorial.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
 #include "game/scenario/scenario.h"
@@ -50,7 +51,7 @@ void welcomeQuestion() {
       "touching\ndark question mark in menu)",
       240, 160, "", 22, 1, eng::Align::Center);
   newButton(120, 285, "Noes", 22, "", endTutorial, 160, 40);
-  newButton(360, 285, "Yes", 22, "", startTutorial, 160, 40);
+  newButton(360, 285, "Yes", 22, "", continueTutorial, 160, 40);
 }
 
 void newsPanel() {
@@ -267,6 +268,7 @@ void onBackKey() {
 void menuDs() {
   // Whatever the way here, the lobby is left and its channels with it.
   onlineReset();
+  tutorialLeft();
   cleanImg();
   auto it = G().config.find("Tutorial");
   if (it != G().config.end() && it->second == 0)

@@ -18,8 +18,6 @@ void popupFull();
 void menuDs();
 void endTutorial();
 bool resetTutorial(const eng::Touch& t);
-// The tutorial's entry; a stand-in until the tutorial exists.
-void startTutorial();
 void newsListener(int status, bool error, const std::string& body);
 void requestNews();
 

@@ -1,0 +1,46 @@
+// The tutorial's overlay: the highlight frame and the lesson panel, and the
+// hints that the scripted battle shows at its fixed points.
+#include "game/tutorial/overlay.h"
+
+#include "game/battle/battle.h"
+#include "game/core/basic.h"
+#include "game/tutorial/tutorial.h"
+
+namespace bv {
+
+const char* const kEngageLesson = "The enemy can now be reached!\nSelect your unit and engage.";
+
+eng::Obj drawHighlight(const Highlight& h) {
+  eng::Obj o = displayNewImage("img/tutorial/tutorial.png", h.x, h.y, kOverlayLayer);
+  o.setScale(h.sx, h.sy);
+  o.setSlice(8);  // the frame's corners and edges keep their size
+  if (h.touch) o.setHandler(highlightTouch);
+  return o;
+}
+
+void drawLesson(const std::string& text, float y, float size) {
+  float w = 0, h = 0;
+  eng::measureText(text, size, &w, &h);
+  gui(w + 15, h + 15, 240, y, "", 1, kOverlayLayer);
+  displayNewText(text, 240, y, "", size, kOverlayLayer, eng::Align::Center).toFront();
+}
+
+void tutorialMoveHint() {
+  cleanImg(kOverlayLayer);
+  drawLesson("Now touch a lit cell on the ground\nto move your unit there.", 160);
+  drawHighlight({cellX(4), cellY(2), 1, 1, false});
+}
+
+void tutorialEngageHint() {
+  cleanImg(kOverlayLayer);
+  drawLesson(kEngageLesson, 60);
+  drawHighlight({cellX(7) + 8, cellY(2) + 8, 1, 1, false});
+}
+
+void tutorialComputerNote() {
+  cleanImg(kOverlayLayer);
+  drawLesson("Now the computer plays its turn.\nWatch what it does!", 60);
+  drawHighlight({240, -100, 2, 2, true});  // above the screen
+}
+
+}  // namespace bv

@@ -1,0 +1,42 @@
+// Inside the tutorial: the overlay every step draws (a highlight frame and a
+// lesson on a panel) and the pieces the step machine shares with the
+// tutorial's battle view.
+#pragma once
+#include <string>
+
+#include "engine/scene.h"
+
+namespace bv {
+
+constexpr int kOverlayLayer = 64;
+
+// The frame picture scaled over what a step is about; a touchable one
+// advances the tutorial at the end of a touch, any other lets touches
+// through.
+struct Highlight {
+  float x = 0, y = 0, sx = 0, sy = 0;
+  bool touch = false;
+};
+eng::Obj drawHighlight(const Highlight& h);
+// A centred lesson at height y on a panel 15 wider and higher than the
+// text, the text over the panel. Neither takes touches.
+void drawLesson(const std::string& text, float y, float size = 20);
+// The step-8 lesson, shown again when the unit is selected at step 8.
+extern const char* const kEngageLesson;
+// Touch listener of a touchable highlight.
+bool highlightTouch(const eng::Touch& t);
+
+// The scripted battle: a fresh battle set up and started, its rolls from the
+// tutorial's seed.
+void startTutorialBattle();
+// Whether the touches that a battle step allows have something to act on.
+bool battleStepCanGoOn(int step);
+// The tutorial's battle is live, the person is to move and nothing the back
+// key cut off is pending.
+bool tutorialBattleResumable();
+// The tutorial's rolls in and out; the game's own generator goes on where
+// it was left.
+void enterTutorialRolls();
+void leaveTutorialRolls();
+
+}  // namespace bv
