@@ -169,3 +169,35 @@ TEST_F(RenderTest, HugeObjectsDrawTheirVisiblePartQuickly) {
 }
 
 }  // namespace
+
+// A sliced picture keeps its outer inset unscaled: a 20 x 20 frame (a red
+// border of 4 around blue) stretched five times wide still has a border 4
+// wide on the left and right, where plain scaling would make it 20.
+TEST_F(RenderTest, ASlicedPictureKeepsItsEdgesWhenStretched) {
+  const std::string dir = enginetest::assetFolder();
+  SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 255, 0, 0, 255));
+  SDL_Rect inner{4, 4, 12, 12};
+  SDL_FillRect(pic, &inner, SDL_MapRGBA(pic->format, 0, 0, 255, 255));
+  IMG_SavePNG(pic, (dir + "/img/frame.png").c_str());
+  SDL_FreeSurface(pic);
+
+  eng::newImage("img/frame.png", 240, 80).setScale(5, 1).setSlice(4);  // 190..290 x 70..90
+  eng::newImage("img/frame.png", 240, 200).setScale(5, 1);              // plain, for contrast
+  eng::newImage("img/frame.png", 100, 200).setScale(0.3f, 0.3f).setSlice(4);  // smaller than two insets
+  ASSERT_TRUE(eng::renderFrame(dir + "/slice.png", 2));
+  SDL_Surface* s = loadFrame(dir + "/slice.png");
+  ASSERT_NE(s, nullptr);
+  struct Case {
+    float x, y;
+    Uint32 rgb;
+  } cases[] = {
+      {191, 80, 0xFF0000}, {196, 80, 0x0000FF}, {240, 80, 0x0000FF}, {284, 80, 0x0000FF},
+      {289, 80, 0xFF0000}, {240, 72, 0xFF0000}, {240, 88, 0xFF0000},
+      {196, 200, 0xFF0000},  // the plain one's left border is 20 wide
+      {100, 200, 0xFF0000},  // all border
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pixelAt(s, int(c.x * 2), int(c.y * 2)), c.rgb) << c.x << "," << c.y;
+  SDL_FreeSurface(s);
+}

@@ -193,8 +193,7 @@ TEST_F(TutorialRun, ASecondRunKeepsTheFirstPressAndTheComputerRow) {
   ASSERT_EQ(step(), 1);
   for (int i = 0; i < 7; ++i) tapHighlight();
   // A quick tap at step 11 is enough now: the first press was long ago.
-  std::vector<int> seen = playBattle(0);
-  EXPECT_EQ(seen, (std::vector<int>{7, 8, 8, 9, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(playBattle(0), kBattleSteps);
   tapHighlight();  // step 16
   EXPECT_TRUE(showsText("Easy (CPU) 1"));
   EXPECT_FALSE(showsText("Player 1"));
@@ -211,24 +210,9 @@ TEST_F(TutorialRun, StepElevenWantsTwoSecondsFromTheFirstPress) {
     SetUp();
     startTutorialRun();
     for (int i = 0; i < 7; ++i) tapHighlight();
-    // up to the spell list
-    tapCell(1, 1);
-    tapCell(4, 2);
-    computerTurn();
-    tapCell(4, 2);
-    tapCell(7, 2);
-    advance(1000);
-    auto e = enemiesNextTo(7, 2, 8, 8);
-    ASSERT_FALSE(e.empty());
-    tapCell(e[0].first, e[0].second);
-    computerTurn();
-    advance(1000);
-    tap(kHeroBodyX, kHeroBodyY);
-    ASSERT_EQ(step(), 11);
-    press(bv::spellCellX(2), bv::spellCellY(1));
-    EXPECT_TRUE(showsText("Rage"));
-    advance(c.holdMs);
-    release(bv::spellCellX(2), bv::spellCellY(1));
-    EXPECT_EQ(step(), c.after);
+    std::vector<int> seen = playBattle(c.holdMs, 0, 9);
+    ASSERT_EQ(seen[7], 11);
+    EXPECT_EQ(seen[8], c.after);
+    EXPECT_TRUE(showsText("Heal")) << "the list stays";
   }
 }

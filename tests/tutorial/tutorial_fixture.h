@@ -3,6 +3,7 @@
 // cells the lessons point at, a second apart on the virtual clock.
 #pragma once
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ inline std::optional<Shown> shownAt(float x, float y, const std::string& what) {
   return out;
 }
 
+// A touch on what advances the tutorial: the touchable highlight or picture
+// of the overlay.
+inline void tapHighlight() {
+  eng::Obj target;
+  for (const eng::Obj& o : bv::G().img_array[64])
+    if (o.valid() && o.hasHandler() && o.y() > 0) target = o;
+  ASSERT_TRUE(target.valid()) << "nothing to touch at step " << bv::G().tutorialStep;
+  tap(target.x(), target.y());
+}
+
 class TutorialTest : public GameTest {
  protected:
   void SetUp() override {
@@ -81,15 +92,6 @@ class TutorialTest : public GameTest {
     for (int ms = 0; ms < 20000 && bv::G().battleSerial < until; ms += 100) advance(100);
     advance(100);
   }
-  // A touch on what advances the tutorial: the touchable highlight or
-  // picture of the overlay.
-  static void tapHighlight() {
-    eng::Obj target;
-    for (const eng::Obj& o : bv::G().img_array[64])
-      if (o.valid() && o.hasHandler() && o.y() > 0) target = o;
-    ASSERT_TRUE(target.valid()) << "nothing to touch at step " << step();
-    tap(target.x(), target.y());
-  }
   // The enemies next to (col, row) in the given columns.
   static std::vector<std::pair<int, int>> enemiesNextTo(int col, int row, int from, int to) {
     std::vector<std::pair<int, int>> out;
@@ -100,52 +102,54 @@ class TutorialTest : public GameTest {
     return out;
   }
 
-  // The scripted battle from step 7 to the closing lesson, as the lessons
-  // ask; records the step at each lesson.
-  // holdMs: how long the spell list is pressed at step 11.
-  std::vector<int> playBattle(int holdMs = 3000) {
-    std::vector<int> seen{step()};
-    auto note = [&] { seen.push_back(step()); };
-    tapCell(1, 1);  // select
-    note();
-    tapCell(4, 2);  // move
-    computerTurn();
-    note();
-    if (step() != 8) return seen;
-    tapCell(4, 2);
-    note();
-    tapCell(7, 2);
-    advance(1000);
-    note();
-    if (step() != 9) return seen;
-    auto e = enemiesNextTo(7, 2, 8, 8);
-    if (e.empty()) return seen;
-    tapCell(e[0].first, e[0].second);
-    computerTurn();
-    note();
-    if (step() != 10) return seen;
-    advance(1000);
-    tap(kHeroBodyX, kHeroBodyY);
-    note();
-    press(bv::spellCellX(1), bv::spellCellY(1));
-    advance(holdMs);
-    release(bv::spellCellX(1), bv::spellCellY(1));
-    note();
-    tap(bv::spellCellX(4), bv::spellCellY(1));
-    note();
-    tapCell(7, 2);  // the spell on the own unit
-    note();
-    computerTurn();
-    note();
-    if (step() != 15) return seen;
-    tapCell(7, 2);
-    e = enemiesNextTo(7, 2, 7, 8);
-    if (e.empty()) return seen;
-    tapCell(e[0].first, e[0].second);
-    computerTurn();
-    note();
+  // The scripted battle from step 7 to the closing lesson as the lessons
+  // ask, one action after the other; holdMs: how long the spell list is
+  // pressed at step 11.
+  struct Act {
+    const char* what;
+    std::function<void()> run;
+  };
+  static std::vector<Act> battleScript(int holdMs = 3000) {
+    auto attack = [](int from, int to) {
+      return [from, to] {
+        auto e = enemiesNextTo(7, 2, from, to);
+        if (!e.empty()) tapCell(e[0].first, e[0].second);
+      };
+    };
+    return {
+        {"select (1, 1)", [] { tapCell(1, 1); }},
+        {"move to (2, 4)", [] { tapCell(4, 2); }},
+        {"the computer's turn", computerTurn},
+        {"select (2, 4)", [] { tapCell(4, 2); }},
+        {"move to (2, 7)", [] { tapCell(7, 2), advance(1000); }},
+        {"attack in column 8", attack(8, 8)},
+        {"the computer's turn", computerTurn},
+        {"touch the hero", [] { advance(1000), tap(kHeroBodyX, kHeroBodyY); }},
+        {"hold a spell",
+         [holdMs] {
+           press(bv::spellCellX(1), bv::spellCellY(1));
+           advance(holdMs);
+           release(bv::spellCellX(1), bv::spellCellY(1));
+         }},
+        {"choose the sure hit", [] { tap(bv::spellCellX(4), bv::spellCellY(1)); }},
+        {"cast it on (2, 7)", [] { tapCell(7, 2); }},
+        {"the computer's turn", computerTurn},
+        {"select (2, 7)", [] { tapCell(7, 2); }},
+        {"attack beside it", attack(7, 8)},
+        {"the computer's turn", computerTurn},
+    };
+  }
+  // The step after each action from..to - 1 (all by default).
+  static std::vector<int> playBattle(int holdMs = 3000, size_t from = 0, size_t to = 99) {
+    std::vector<int> seen;
+    auto script = battleScript(holdMs);
+    for (size_t i = from; i < script.size() && i < to; ++i) {
+      script[i].run();
+      seen.push_back(step());
+    }
     return seen;
   }
+  static inline const std::vector<int> kBattleSteps{8, 8, 8, 9, 9, 9, 10, 11, 12, 13, 14, 15, 15, 15, 16};
 };
 
 }  // namespace bvt

@@ -156,7 +156,7 @@ void startTutorial() {
   int v = std::clamp(g.tutorialStep, 0, 26);
   // A battle step whose allowed touches have nothing left to act on, or a
   // battle that is no longer there, ends with the closing lesson.
-  if (v >= 8 && v <= 14 && !battleStepCanGoOn(v)) v = 15;
+  if (v >= 8 && v <= 14 && !battleStepCanGoOn(v)) g.tutorialStep = v = 15;
   const Step& s = stepRow(v);
   if (s.first == First::Clear) cleanImg();
   if (s.first == First::ClearOverlay) cleanImg(kOverlayLayer);
