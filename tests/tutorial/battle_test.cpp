@@ -173,8 +173,7 @@ TEST_F(TutorialBattleTest, TheBattleEndingEarlyGivesTheClosingLessonNotAResult) 
 // The tutorial played with rolls that make it go wrong: the computer's two
 // strikes fell the unit that the last lesson needs.
 TEST_F(TutorialTest, AScriptedDeadEndGetsTheClosingLesson) {
-  startTutorialRun();
-  for (int i = 0; i < 7; ++i) tapHighlight();
+  runToTheBattle();
   ASSERT_EQ(playBattle(3000, 0, 5).back(), 9);
   // the person's strike misses; each of the computer's hits for the most
   eng::scriptRandom({1, 0, 10, 1, 9, 1, 1, 9, 1});

@@ -178,8 +178,7 @@ TEST_F(TutorialInput, BackKeyInTheBattleThenYesResumesOrStartsItAgain) {
     SCOPED_TRACE(c.what);
     TearDown();
     SetUp();
-    startTutorialRun();
-    for (int i = 0; i < 7; ++i) tapHighlight();
+    runToTheBattle();
     playBattle(3000, 0, c.actions);
     advance(c.moreMs);
     back();
@@ -203,8 +202,7 @@ TEST_F(TutorialInput, TheSpellListLessonsStayOverTheQuestionAndNoesEndsTheTutori
     SCOPED_TRACE(actions);
     TearDown();
     SetUp();
-    startTutorialRun();
-    for (int i = 0; i < 7; ++i) tapHighlight();
+    runToTheBattle();
     playBattle(3000, 0, actions);
     const int v = step();
     back();
@@ -220,8 +218,7 @@ TEST_F(TutorialInput, TheSpellListLessonsStayOverTheQuestionAndNoesEndsTheTutori
 }
 
 TEST_F(TutorialInput, NoesInTheBattleThenAFastBattleHasNoHints) {
-  startTutorialRun();
-  for (int i = 0; i < 7; ++i) tapHighlight();
+  runToTheBattle();
   playBattle(3000, 0, 1);
   ASSERT_EQ(step(), 8);
   back();

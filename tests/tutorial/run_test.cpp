@@ -181,8 +181,7 @@ TEST_F(TutorialRun, WholeRunByTouchesOnly) {
 }
 
 TEST_F(TutorialRun, ASecondRunKeepsTheFirstPressAndTheComputerRow) {
-  startTutorialRun();
-  for (int i = 0; i < 7; ++i) tapHighlight();
+  runToTheBattle();
   playBattle();
   for (int i = 16; i <= 26; ++i) tapHighlight();
   ASSERT_EQ(step(), 26);
@@ -208,11 +207,37 @@ TEST_F(TutorialRun, StepElevenWantsTwoSecondsFromTheFirstPress) {
     SCOPED_TRACE(c.holdMs);
     TearDown();
     SetUp();
-    startTutorialRun();
-    for (int i = 0; i < 7; ++i) tapHighlight();
+    runToTheBattle();
     std::vector<int> seen = playBattle(c.holdMs, 0, 9);
     ASSERT_EQ(seen[7], 11);
     EXPECT_EQ(seen[8], c.after);
     EXPECT_TRUE(showsText("Heal")) << "the list stays";
   }
+}
+
+// Whatever the game's own rolls were, the tutorial's battle is the same one;
+// from the scenario lessons on, the game's rolls go on as they would have.
+TEST_F(TutorialRun, TheBattleRollsFromItsOwnSeedAndTheGamesRollsComeBack) {
+  struct Run {
+    std::vector<std::string> field;
+    int after;
+  };
+  auto run = [&](uint64_t gameSeed) {
+    TearDown();
+    SetUp();
+    eng::seedRandom(gameSeed);
+    runToTheBattle();
+    Run r;
+    for (int row = 1; row <= 3; ++row)
+      for (int col : {1, 11})
+        r.field.push_back(std::to_string(battle().cell(row, col)->count));
+    r.field.push_back(battle().ground);
+    EXPECT_EQ(playBattle(), kBattleSteps);
+    tapHighlight();  // the scenario lessons
+    r.after = eng::rnd(0, 1 << 30);
+    return r;
+  };
+  Run a = run(1), b = run(2);
+  EXPECT_EQ(a.field, b.field);
+  EXPECT_NE(a.after, b.after);
 }

@@ -74,6 +74,11 @@ class TutorialTest : public GameTest {
     startGame(true);
     tap(360, 285);
   }
+  // On to the scripted battle: the setup lessons' highlights touched.
+  void runToTheBattle() {
+    startTutorialRun();
+    for (int i = 0; i < 7; ++i) tapHighlight();
+  }
   static int step() { return bv::G().tutorialStep; }
   static const bv::Battle& battle() { return *bv::G().battle; }
   static bool hasStack(int col, int row, int side) {

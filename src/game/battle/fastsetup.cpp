@@ -45,23 +45,10 @@ int pickHero(const std::vector<CountryId>& list, int idx) {
 // stands just clear of the country row, so side 2's stats panel still ends
 // above the bottom edge.
 const SetupLayout& setupLayout() {
-  static const SetupLayout l = [] {
-    SetupLayout s;
-    s.typeY = 24;
-    s.typeLabelX = 120;
-    s.tierY = 56;
-    s.tierLabelX = 120;
-    s.tierStep = 26;
-    s.countryLabelY = 121;
-    s.columnX = {124, 356};
-    s.controllerY = 92;
-    s.countryY = 150;
-    s.heroY = {215, 251};
-    s.heroDx = -30;
-    s.statsDx = 40;
-    s.statsDy = 6;
-    return s;
-  }();
+  static const SetupLayout l{.typeY = 24, .typeLabelX = 120, .tierY = 56, .tierLabelX = 120,
+                             .tierStep = 26, .countryLabelY = 121, .columnX = {124, 356},
+                             .controllerY = 92, .countryY = 150, .heroY = {215, 251},
+                             .heroDx = -30, .statsDx = 40, .statsDy = 6};
   return l;
 }
 

@@ -15,28 +15,14 @@ namespace {
 // countries and tier one under the other, the heroes with their stat panels
 // on one line below.
 const SetupLayout& mockLayout() {
-  static const SetupLayout l = [] {
-    SetupLayout s;
-    s.typeY = 55;
-    s.typeLabelX = 100;  // clear of the type lesson's frame
-    s.tierY = 160;
-    s.tierLabelX = 112;
-    s.tierStep = 36;
-    s.countryLabelY = 125;
-    s.columnX = {120, 360};
-    s.controllerY = 88;
-    s.countryY = 125;
-    s.heroY = {240, 240};
-    s.heroDx = -22;
-    s.statsDx = 75;
-    s.statsDy = 4;
-    // Both hero rows share a line: a narrower stat plate and closer side
-    // arrows keep the pickers and the "Country" label apart.
-    s.statsW = 40;
-    s.sideSpacing = 1.9f;
-    s.heroSpacing = 2.9f;
-    return s;
-  }();
+  // Both hero rows share a line: a narrower stat plate and closer arrows
+  // keep the pickers and the "Country" label apart.
+  static const SetupLayout l{.typeY = 55, .typeLabelX = 100,  // clear of the type lesson's frame
+                             .tierY = 160, .tierLabelX = 112, .tierStep = 36,
+                             .countryLabelY = 125, .columnX = {120, 360},
+                             .controllerY = 88, .countryY = 125, .heroY = {240, 240},
+                             .heroDx = -22, .statsDx = 75, .statsDy = 4, .statsW = 40,
+                             .sideSpacing = 1.9f, .heroSpacing = 2.9f};
   return l;
 }
 
