@@ -5,6 +5,9 @@
 # memory on the menu, with an ordinary and with a 60 kB announcement.
 #
 #   bench/idle_cpu.sh [BUILD_DIR] [DISPLAY_NUMBER]    (needs Xvfb and xdotool)
+#
+# BRV_XVFB_ARGS adds options for Xvfb: "-extension GLX" takes OpenGL away,
+# so the game draws with SDL's software renderer and no GL driver is loaded.
 set -euo pipefail
 build="${1:-build}"
 disp="${2:-99}"
@@ -20,7 +23,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb ":$disp" -screen 0 1280x800x24 >"$work/xvfb.log" 2>&1 &
+# shellcheck disable=SC2086
+Xvfb ":$disp" -screen 0 1280x800x24 ${BRV_XVFB_ARGS:-} >"$work/xvfb.log" 2>&1 &
 xpid=$!
 sleep 1
 export DISPLAY=":$disp"
