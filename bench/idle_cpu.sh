@@ -88,7 +88,8 @@ stop
 # A 60 kB announcement stored from an earlier start.
 python3 - "$work/short" <<'PY'
 import json, sys
-text = "".join("News of the day, line %d: the orblings march on!\n" % i for i in range(1200))[:60000]
+line = "News of the day: the orblings march on, the castles stand, the heroes ride out again! %d\n"
+text = "".join(line % i for i in range(700))[:60000]
 json.dump([text, "https://brimvale.example/", 240, 160, 1], open(sys.argv[1], "w"))
 PY
 start news "$work/short"
