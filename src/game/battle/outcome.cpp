@@ -73,7 +73,7 @@ void fastResult() {
   }
   std::string line = firstToUpper(lose) + " (Player " + std::to_string(loser) + ") lost with " +
                      firstToUpper(win) + " (Player " + std::to_string(winner) + ")";
-  displayFittedText(line, 240, 160, 20, 470, 60);
+  outlined(displayFittedText(line, 240, 160, 20, 470, 60));  // over sky and hills
 
   Battle shortForm;
   shortForm.shortForm = true;
