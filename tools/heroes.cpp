@@ -33,12 +33,17 @@ void glasses(Canvas& c, bool mono) {
     c.fill(polyline({{e2 + rr * 0.7f, ey + rr * 0.7f}, {e2 + rr, ey + rr * 2.4f}}, 0.4f), hex(0xd4a017));
     return;
   }
+  // A warm frame a little wider than the eyes, so the glasses read apart
+  // from the eyes' own dark outline on every flag.
+  const Col frame = hex(0x8a4b1c);
+  rr = kR * 0.28f;
   for (float e : {e1, e2}) {
-    c.fill(circle(e, ey, rr), withA(hex(0x9fd3ff), 0.25f));
-    c.fill(ring(e, ey, rr, 1.3f), kInk);
+    c.fill(circle(e, ey, rr), withA(hex(0x9fd3ff), 0.3f));
+    c.fill(ring(e, ey, rr + 0.4f, 1.9f), kInk);
+    c.fill(ring(e, ey, rr, 1.1f), frame);
   }
-  c.fill(seg(e1 + rr, ey - 0.5f, e2 - rr, ey - 0.5f, 0.6f), kInk);
-  c.fill(seg(e1 - rr, ey - 0.5f, kX - kR * 0.55f, ey - 1.5f, 0.6f), kInk);
+  c.fill(seg(e1 - rr, ey - 0.6f, kX - kR * 0.62f, ey - 1.8f, 1.4f), kInk);
+  c.fill(seg(e1 - rr, ey - 0.6f, kX - kR * 0.62f, ey - 1.8f, 0.8f), frame);
 }
 
 void scarf(Canvas& c, Col a, Col b) {
@@ -57,7 +62,7 @@ void medal(Canvas& c, Col ribbon) {
 void overlay(Canvas& c, int id) {
   switch (id) {
     case 1: moustache(c, hex(0x2a1a10)); break;
-    case 2: drawHat(c, Hat::Kettle, kX, kY, kR, hex(0)); break;
+    case 2: drawHat(c, Hat::Kettle, kX, kY - kR * 0.14f, kR, hex(0)); break;  // clear of the eyes
     case 3: glasses(c, false); break;
     case 4: drawHat(c, Hat::Crown, kX, kY, kR, hex(0)); break;
     case 5: drawHat(c, Hat::Beret, kX, kY, kR, hex(0x22222a)); break;

@@ -482,6 +482,19 @@ TEST_F(MenuTest, CreditsLeaveTheMenuAndTheBackKeyReturns) {
   EXPECT_EQ(bvt::findImage("img/background/menu_7.png"), nullptr);
 }
 
+TEST_F(MenuTest, HeroEditorOpensTheHeroBrowserAndTheBackKeyReturns) {
+  bvt::writeDoc("cfg", kDoneCfg);
+  startGame(true);
+  const bvt::Shown* b = bvt::findText("Hero Editor");
+  ASSERT_NE(b, nullptr);
+  bvt::tap(b->x, b->y);
+  EXPECT_EQ(G().menu, 0);
+  EXPECT_TRUE(bvt::showsText("Hero Creator"));
+  EXPECT_NE(bvt::findImage("img/background/menu_3.png"), nullptr);
+  bvt::back();
+  EXPECT_TRUE(fullMenuShown());
+}
+
 struct CfgCase {
   const char* name;
   std::string content;

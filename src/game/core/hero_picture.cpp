@@ -60,12 +60,17 @@ eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr,
                          float y, float scale, int layer) {
   eng::Obj body = displayNewImage("img/countries/" + country + "/1.png", x, y, layer);
   body.setScale(scale, scale);
+  for (int a : attr) drawOverlay(a, x, y, scale, layer);
+  return body;
+}
+
+eng::Obj drawOverlay(int id, float bodyX, float bodyY, float scale, int layer) {
   // The ball sits 1.5 below the middle of the 32-high body; overlays are
   // drawn centred on the ball.
-  for (int a : attr)
-    displayNewImage("img/attributes/" + std::to_string(a) + ".png", x, y + 1.5f * scale, layer)
-        .setScale(scale, scale);
-  return body;
+  eng::Obj o = displayNewImage("img/attributes/" + std::to_string(id) + ".png", bodyX,
+                               bodyY + 1.5f * scale, layer);
+  o.setScale(scale, scale);
+  return o;
 }
 
 }  // namespace bv

@@ -19,6 +19,10 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer = 1, float s
 eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr, float x,
                          float y, float scale = 1, int layer = 1);
 
+// One overlay on a body picture centred at (bodyX, bodyY), as
+// drawBodyPicture places them (for pieces drawn between body and overlay).
+eng::Obj drawOverlay(int id, float bodyX, float bodyY, float scale = 1, int layer = 1);
+
 // Colour of a hero stat: 15 and more magenta, 9-14 green, 5-8 yellow, else red.
 eng::Color statColour(int v);
 

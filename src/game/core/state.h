@@ -90,6 +90,13 @@ struct HeroDraft {
   std::string name = "Name";
 };
 
+// A hero delete confirmed with "Yes", waiting for its short deferral.
+struct PendingDelete {
+  int id = 0;                 // catalogue position, 1-based
+  std::function<void()> f;    // the screen to show afterwards
+  bool armed = false;         // a "Yes" is on its way: a second one is ignored
+};
+
 // ---- scenario records --------------------------------------------------------------
 // A cell of the scenario map, 1-based {x, y}; {0, 0} is nothing.
 struct CellXY {
@@ -298,6 +305,12 @@ struct GameState {
   bool me_stale = false;                     // a skipped redraw waits for the next second
   bool me_catchUp = false;                   // that redraw is scheduled
   bool me_deleting = false;                  // a confirmed delete waits for its deferral
+  // Hero editor: overlays offered (ids 1..attrs), the catalogue position of
+  // the hero being edited (0: a new one), the delete waiting for "Yes" (the
+  // hero editor's own aa).
+  int attrs = 5;
+  int wwww = 0;
+  PendingDelete hc_aa;
 
   // ---- tutorial (tutorial/) ----------------------------------------------------------
   std::vector<int> tutPtC;            // the mock-up's controller per owner row (row n at n - 1)

@@ -28,15 +28,16 @@ std::optional<json> loadTable(const std::string& filename) {
   return j;
 }
 
-void backupUnreadable(const std::string& filename) {
-  if (!eng::fileExists(filename)) return;
+std::string backupUnreadable(const std::string& filename) {
+  if (!eng::fileExists(filename)) return "";
   for (int n = 1; n < 100000; ++n) {
     std::string backup = filename + ".bad-" + std::to_string(n);
     if (eng::fileExists(backup)) continue;
-    if (eng::renameFile(filename, backup))
-      eng::logLine("kept unreadable " + filename + " as " + backup);
-    return;
+    if (!eng::renameFile(filename, backup)) return "";
+    eng::logLine("kept unreadable " + filename + " as " + backup);
+    return backup;
   }
+  return "";
 }
 
 // ---- braced record text ----------------------------------------------------------

@@ -16,7 +16,8 @@ bool saveTable(const json& record, const std::string& filename);
 // Absent when the file is missing, unreadable or not valid JSON.
 std::optional<json> loadTable(const std::string& filename);
 // Keeps an unreadable player's file under a backup name ("<name>.bad-N").
-void backupUnreadable(const std::string& filename);
+// Gives that name, "" when nothing was kept (no file, or the rename failed).
+std::string backupUnreadable(const std::string& filename);
 
 // Braced record text: lists as their positions, gaps as [n]=, keys bare when
 // identifiers.

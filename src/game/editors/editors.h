@@ -15,4 +15,9 @@ void mapGen(int xx, int yy);
 // country table's order: the army palette and the army dialog share it.
 const std::vector<CountryId>& armyCountries();
 
+// ---- hero editor ---------------------------------------------------------------------
+// The hero browser: every hero type of the catalogue, and the way to make,
+// change and delete the player's own.
+void heroCreator0();
+
 }  // namespace bv

@@ -34,7 +34,7 @@ void goCampaign() { menuDs(); }
 void goScenario() { scenarioSel1(); }
 void goFastBattle() { rollFastBattle(); }
 void goMapEditor() { mapGen(9, 9); }
-void goHeroEditor() { menuDs(); }
+void goHeroEditor() { heroCreator0(); }
 void goCredits() { credits(); }
 
 void backdrop() {
