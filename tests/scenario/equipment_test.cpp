@@ -156,7 +156,7 @@ TEST_F(EquipmentTest, SeededTouchesKeepOneItemASlotAndTheSameItems) {
         else
           bv::switchTouch(slots[pick(0, 3)], 0);
         break;
-      case 4: bvt::tap(pick(0, 1) ? 336 - 128 : 336 + 128, 206); break;  // the pocket arrows
+      case 4: bvt::tap(pick(0, 1) ? 336 - 122 : 336 + 122, 206); break;  // the pocket arrows
       default: bvt::tap((float)pick(192, 479), (float)pick(0, 287)); break;
     }
     std::vector<std::string> seen;

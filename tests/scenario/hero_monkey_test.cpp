@@ -81,7 +81,7 @@ class HeroMonkeyTest : public bvt::ScenarioTest {
       tapSome("spell");
     } else if (what < 74) {
       const float dialog[][2] = {{336, 258}, {336, 166}, {376, 56}, {442, 56}, {376, 122}, {442, 122},
-                                 {240, 200}, {240, 244}, {208, 206}, {464, 206}};
+                                 {240, 200}, {240, 244}, {214, 206}, {458, 206}};
       auto p = dialog[pick(0, 9)];
       bvt::tap(p[0], p[1]);
     } else if (what < 77) {

@@ -86,13 +86,13 @@ std::string lossLine(int before, int left) {
   return eng::numText(left) + " (-" + eng::numText(before - left) + ")";
 }
 
-constexpr float kPanelTop = 8;
+// The panels cover the heroes on their mounts; the exit stands under them,
+// clear of the field's first row.
+constexpr float kPanelTop = 8, kPanelH = 148, kExitY = kPanelTop + kPanelH + 16;
 
-bool hasLowerLine(const SideRecord& r) { return r.before[3] || r.before[4]; }
-
-void drawPanel(const SideRecord& r, int side, float x, float h) {
+void drawPanel(const SideRecord& r, int side, float x) {
   std::string title = side == 2 && r.owner == 0 ? "Rovoredu" : "Player " + std::to_string(r.owner);
-  gui(220, h, x, kPanelTop + h / 2, title, 1, kReportLayer);
+  gui(220, kPanelH, x, kPanelTop + kPanelH / 2, title, 1, kReportLayer);
   int line1 = 0, line2 = 0;
   for (int i = 0; i < 5; ++i) {
     if (!r.before[i]) continue;
@@ -110,13 +110,10 @@ void drawPanel(const SideRecord& r, int side, float x, float h) {
   }
 }
 
-// Both panels as tall as the taller content; the exit just under them,
-// clear of the field's first row.
 void drawReport(const SideRecord& one, const SideRecord& two) {
-  const float h = hasLowerLine(one) || hasLowerLine(two) ? 148 : 100;
-  drawPanel(one, 1, 120, h);
-  drawPanel(two, 2, 360, h);
-  iconButton("img/exit.png", 240, kPanelTop + h + 20, [] {
+  drawPanel(one, 1, 120);
+  drawPanel(two, 2, 360);
+  iconButton("img/exit.png", 240, kExitY, [] {
     // The exit acts once, and only on the report of the battle it ended.
     auto& g = G();
     if (!g.battle || !g.battle->over) return;

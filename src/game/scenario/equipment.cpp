@@ -13,7 +13,10 @@ namespace {
 constexpr int kPocketSlot = 51;
 constexpr float kCx = 336;
 constexpr float kColumnX[2] = {kCx - 70, kCx + 70};
-constexpr float kNameY = 40, kLineY = 62, kLineStep = 14, kSwitchY = 166;
+// Under the dialog's title, over its upper part, clear of the pocket row.
+constexpr float kPanelY = 103, kPanelH = 150;
+constexpr float kSheetTop = kPanelY - kPanelH / 2 + 8, kSheetBottom = 138;
+constexpr float kNameY = 48, kLineY = 70, kLineStep = 14, kSwitchY = 156;
 // The fixed order of the bonus lines.
 const char* const kKeys[] = {"uAtt", "uDef", "uAcc", "uSpd", "att", "def", "int"};
 
@@ -55,6 +58,10 @@ std::string labelOf(const std::string& key) {
 }
 
 void drawColumn(const ItemRecord& it, const ItemRecord& other, float x) {
+  // A light sheet under the lines: the comparison colours are dark and light.
+  displayNewRect(132, kSheetBottom - kSheetTop, x, (kSheetTop + kSheetBottom) / 2)
+      .setFill(0.98f, 0.93f, 0.8f)
+      .setAlpha(0.9f);
   const auto& ic = tables().i_c_colors;
   eng::Obj name = displayNewText(wrapText(it.name, 16, 132), x, kNameY, "", 16, 1, eng::Align::Center);
   if (auto c = ic.find(it.cls); c != ic.end())
@@ -117,7 +124,7 @@ void switchDisplay(int h, const std::string& slot) {
   const ItemRecord* candidate = item(hero->pocket[at]);
   const ItemRecord* worn = item(hero->items[w]);
   if (!candidate || !worn) return;
-  gui(280, 176, kCx, 98, "", 1);
+  gui(280, kPanelH, kCx, kPanelY, "", 1);
   drawColumn(*candidate, *worn, kColumnX[0]);
   drawColumn(*worn, *candidate, kColumnX[1]);
   newButton(kCx, kSwitchY, "Switch", 16, "", [slot, h] { switchTouch(slot, h); }, 120);

@@ -92,7 +92,7 @@ void drawPocket(const ScenarioHero& h, int idx) {
     pic.setNum("number", i).setNum("hid", idx);
     scListen(pic, pocketTouch);
   }
-  displayArrows(kCx, kPocketY, 3.55f, [] { heroInfo(); }, kPocketSlot,
+  displayArrows(kCx, kPocketY, 3.4f, [] { heroInfo(); }, kPocketSlot,
                 std::max(0, (int)h.pocket.size() - 4), kYellow);
 }
 

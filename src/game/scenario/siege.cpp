@@ -51,8 +51,7 @@ void siegeDialog(int px, int py) {
   const Siege s = siegeOf(px, py);
   if (s.castle) {
     const int holder = s.castle->owner.value_or(0);
-    displayNewImage("img/map/building/1.png", 240, 104).setScale(2.5f, 2.5f).setFill(ownerColour(holder));
-    displayNewImage("img/flag.png", 272, 70).setFill(ownerColour(holder));
+    displayNewImage("img/map/building/1.png", 240, 110).setScale(2.5f, 2.5f).setFill(ownerColour(holder));
   }
   newButton(240, 200, "Control city", 16, "", [px, py] { doControlCity(px, py); });
   newButton(240, 244, "Attack city", 16, "", [px, py] { doAttackCity(px, py); });
