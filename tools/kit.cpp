@@ -179,16 +179,22 @@ void registerKit() {
     c.fill(rrect(18, 32, 12, 28, 5), linear(0, 0, hex(0xf6e3b8), 32, 0, hex(0xdcbc88)));
     c.fill(poly({{20, 22}, {11, 32}, {20, 42}}), hex(0x8a5a32));
   });
+  // Amount bar segments: square-ended so that twenty side by side read as
+  // one band; the knob is a round bead standing out of it.
   png("img/bar/light.png", 8, 16, [](Canvas& c) {
-    c.fill(rrect(4, 8, 3.5f, 7.5f, 2), linear(0, 0, hex(0xfff3a0), 0, 16, hex(0xf0a020)));
-    c.fill(rect(1.5f, 2, 6.5f, 4), withA(hex(0xffffff), 0.6f));
+    c.fill(rect(0, 2, 8, 14), kInk);
+    c.fill(rect(0, 3.2f, 8, 12.8f), linear(0, 3, hex(0xfff3a0), 0, 13, hex(0xf0a020)));
+    c.fill(rect(0, 4, 8, 5.4f), withA(hex(0xffffff), 0.55f));
   });
   png("img/bar/dark.png", 8, 16, [](Canvas& c) {
-    c.fill(rrect(4, 8, 3.5f, 7.5f, 2), linear(0, 0, hex(0x5a4632), 0, 16, hex(0x3a2a1e)));
+    c.fill(rect(0, 2, 8, 14), kInk);
+    c.fill(rect(0, 3.2f, 8, 12.8f), linear(0, 3, hex(0x8a5a2e), 0, 13, hex(0x4a2c16)));
+    c.fill(rect(0, 4, 8, 5), withA(hex(0xffffff), 0.2f));
   });
   png("img/bar/dot.png", 8, 16, [](Canvas& c) {
-    c.fill(rrect(4, 8, 3.5f, 7.5f, 2), withA(hex(0x2a1e14), 0.6f));
-    c.fill(circle(4, 8, 2.2f), hex(0xfff3a0));
+    c.fill(circle(4, 8.4f, 3.9f), withA(hex(0x000000), 0.3f));
+    c.fill(circle(4, 8, 3.8f), kInk);
+    c.fill(circle(4, 8, 3.1f), radial(3, 6.8f, 4, hex(0xffffff), hex(0xe8c060)));
   });
   // The tutorial's highlight: a bright frame, hollow inside, drawn so that
   // its outer 8 units make the corners and edges of any stretched size.

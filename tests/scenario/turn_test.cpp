@@ -187,9 +187,9 @@ TEST_F(TurnTest, ACastleTouchOpensTheCastleUnlessItsHeroIsSelectedThere) {
   for (const auto& s : bvt::images())
     if (s.path == "img/map/building/1.png" && s.x == cx && s.y == cy) castle = s.obj;
   ASSERT_TRUE(castle.valid());
-  bvt::tap(cx, cy);  // the stand-in castle screen is the scenario screen
+  bvt::tap(cx, cy);
   EXPECT_FALSE(castle.valid());
-  EXPECT_TRUE(bvt::showsText("Player 1"));
+  EXPECT_TRUE(bvt::findImage("img/countries/polandball/city_bg.png"));
   // The selected hero standing on the castle: nothing happens.
   G().sc_heroes[0].pos = {1, 1};
   G().sc_local.selected = {1, 1};

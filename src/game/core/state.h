@@ -121,6 +121,13 @@ struct ScenarioHero {
   bool operator==(const ScenarioHero&) const = default;
 };
 
+// A cell of the castle screen's slide panel: slot 1..5, row 1 the garrison,
+// 2 the hero; {0, 0} is none.
+struct SlideCell {
+  int slot = 0, row = 0;
+  bool operator==(const SlideCell&) const = default;
+};
+
 // A city as the running scenario holds it (the map file's form is
 // ScenarioCity).
 struct ScCity {
@@ -260,7 +267,8 @@ struct GameState {
 
   // screens
   int menu = 0;
-  int inside = 0, count = 0, maxcount = 0;
+  long long inside = 0;  // 0, 2 (slide panel open) or the wall-clock second of a castle redraw
+  int count = 0, maxcount = 0;
   int incredits = 0;
   int tutorialStep = 0;
   std::array<int, 6> choose{0, 0, 1, 1, 0, 0};
@@ -284,6 +292,14 @@ struct GameState {
   int buildingOn = 0;
   int dontMoveCamera = 0;
   int displBl = 0;
+  // castle screen: the slide panel's selection and the city it was made in,
+  // the castle cell of the panel drawn last (not a hero's pos), the City
+  // Hall's cost line shown last
+  SlideCell slSel;
+  int slSelCity = 0;
+  CellXY exchangePos;
+  eng::Obj costLine;
+  int djf = 0;  // alliance offer: 0 seeds its amount selectors at the next draw
   int64_t st = 0;     // clock (ms) at the last touch begin on a hero's body
   int jdsajd = 0;     // index in sc_heroes of the hero whose information shows (or showed last)
   int jdsajd2 = 0;    // selected pocket box 1..4 of that dialog, 0 none

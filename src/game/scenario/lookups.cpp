@@ -23,6 +23,10 @@ void scListen(eng::Obj o, bool (*fn)(const ScTouch&)) {
     e.number = (int)o.num("number");
     e.slot = o.str("slot");
     e.spell = (int)o.num("spell");
+    e.key = o.str("key");
+    e.tier = (int)o.num("tier");
+    e.pos = {(int)o.num("posSlot"), (int)o.num("posRow")};
+    e.index = (int)o.num("index");
     return fn(e);
   });
 }

@@ -29,9 +29,14 @@ struct ScTouch {
   int number = 0;          // pocket boxes: the box 1..4
   std::string slot;        // worn items: the item's slot
   int spell = 0;           // spell tower icons: the spell id
+  std::string key;         // buildings: the building key
+  int tier = 0;            // dwellings and the amount bar: the tier
+  SlideCell pos;           // slide panel cells: {slot, row}
+  int index = 0;           // list rows: the entry's position in its list (1-based)
 };
 // Gives o a touch handler that calls fn with the touch and o's fields
-// ("cx", "cy", "cityid", "hid", "px", "py", "number", "spell"; text "slot").
+// ("cx", "cy", "cityid", "hid", "px", "py", "number", "spell", "tier",
+// "posSlot", "posRow", "index"; texts "slot", "key").
 void scListen(eng::Obj o, bool (*fn)(const ScTouch&));
 
 // ---- map checks -------------------------------------------------------------------
@@ -62,6 +67,8 @@ constexpr float kSelLabelX = 80, kSelCountryX = 232, kSelHeroX = 372;
 
 // ---- the start ------------------------------------------------------------------------
 void tmAddPlayer(int owner, int hid);
+// A new hero's army: n1 of tier 1 and n2 of tier 2 of the country.
+Army startingArmy(const CountryId& c, int n1, int n2);
 // The accept icon: acts at the end of a touch.
 bool scenarioStart(const eng::Touch& t);
 // Builds the scenario from the chosen map and the selectors. False when it
@@ -205,10 +212,16 @@ bool itemTouch(const ScTouch& e);
 void switchDisplay(int h, const std::string& slot);
 void switchTouch(const std::string& slot, int h);
 
-// ---- built by later work; until then they do nothing (the castle screen
-// shows the scenario screen) ------------------------------------------------------------------------
+// ---- the castle screen (its dialogs and rules: castle.h) -----------------------------------------
+// The castle screen of the city, or the scenario screen when the city is not
+// the current player's.
 void displayCastleSC(int cityid);
+
+// ---- alliances (the dialogs and rules: alliances.h) -----------------------------------------------
+// The alliance icon of the scenario screen: the Alliances dialog.
 bool alliancesMenu(const ScTouch& e);
+
+// ---- built by later work; until then it does nothing ---------------------------------------------
 void aiTurn();
 
 }  // namespace bv

@@ -28,13 +28,6 @@ const CountryId& countryChoice(const std::vector<int>& sel, int owner) {
   return all[std::clamp(v, 0, (int)all.size() - 1)];
 }
 
-Army startingArmy(const CountryId& c, int n1, int n2) {
-  Army a;
-  a[0] = ArmySlot{c, 1, n1};
-  a[1] = ArmySlot{c, 2, n2};
-  return a;
-}
-
 void resetScenario() {
   GameState& g = G();
   g.sc_local = ScLocal{};
@@ -48,6 +41,10 @@ void resetScenario() {
   g.tm_heroes.clear();
   g.buildingOn = 0;
   g.displBl = 0;
+  // The castle screen's exchange starts afresh: city ids repeat from game to game.
+  g.slSel = {};
+  g.slSelCity = 0;
+  g.exchangePos = {};
 }
 
 // A call ms later through a short transition of the carrier (the back key
@@ -71,6 +68,13 @@ eng::Obj deferredRedraw() {
 }
 
 }  // namespace
+
+Army startingArmy(const CountryId& c, int n1, int n2) {
+  Army a;
+  a[0] = ArmySlot{c, 1, n1};
+  a[1] = ArmySlot{c, 2, n2};
+  return a;
+}
 
 void tmAddPlayer(int owner, int hid) {
   GameState& g = G();

@@ -1,0 +1,181 @@
+// The offer screen: to whom, one-time gold and minerals either way, daily
+// shares either way within both sides' free capacity, and an expiry 7 to 60
+// days ahead. The amount selectors are seeded at "nothing either way" when
+// the screen opens and whenever the addressee changes.
+#include <algorithm>
+
+#include "game/core/basic.h"
+#include "game/scenario/alliances.h"
+
+namespace bv {
+
+namespace {
+
+constexpr float kX = 338, kValueX = 400, kLabelX = 208;
+
+int& slot(int n) {
+  auto& a = G().arrows;
+  if ((int)a.size() <= n) a.resize(n + 1, 0);
+  return a[n];
+}
+
+int clampSlot(int n, int max) { return slot(n) = std::clamp(slot(n), 0, std::max(0, max)); }
+
+int hundreds(int v) { return std::max(0, v) / 100; }
+int tens(int v) { return std::max(0, v) / 10; }
+
+// What the shown percent of one resource is, from its slot and T's free tens.
+struct Share {
+  int c1 = 0, c2 = 0;  // free tens of P and T
+  int percent(int slotValue) const { return (slotValue - c2) * 10; }
+};
+
+Share share(int p, int t, bool gold) { return {freeCapacity(p, gold) / 10, freeCapacity(t, gold) / 10}; }
+
+void label(const std::string& text, float y) {
+  eng::Obj l = displayNewText(text, 0, y, "", 14);
+  l.setX(kLabelX + l.contentWidth() / 2);
+}
+
+// A selector's arrows at 0.7 of their size: the offer screen holds nine.
+void arrows(float x, float y, float spacing, void (*redraw)(), int slotNo, int max) {
+  displayArrows(x, y, spacing, redraw, slotNo, max);
+  const auto& layer = G().img_array[3];
+  for (size_t i = layer.size() >= 2 ? layer.size() - 2 : 0; i < layer.size(); ++i) {
+    eng::Obj a = layer[i];
+    a.setScale(a.xScale() < 0 ? -0.7f : 0.7f, 0.7f);
+  }
+}
+
+// A value between its slot's arrows; what it means to P decides its colour.
+void valueRow(const std::string& text, int gain, float y, int slotNo, int max) {
+  signedText(text, gain, kValueX, y, 11, eng::Align::Center);
+  arrows(kValueX, y, 1.5f, allianceMake, slotNo, max);
+}
+
+}  // namespace
+
+int freeCapacity(int player, bool gold) {
+  const GameState& g = G();
+  int paid = 0;
+  auto add = [&](const AllianceRecord& a) {
+    const int pct = gold ? a.gold : a.minerals;
+    if (a.first == player && pct > 0) paid += pct;
+    if (a.second == player && pct < 0) paid -= pct;
+  };
+  for (const AllianceRecord& a : g.sc_all) add(a);
+  for (const AllianceOffer& o : g.sc_all_o) add(o.terms);
+  return std::max(0, 100 - paid);
+}
+
+bool pairBound(int a, int b) {
+  const GameState& g = G();
+  auto binds = [&](const AllianceRecord& r) {
+    return (r.first == a && r.second == b) || (r.first == b && r.second == a);
+  };
+  return std::any_of(g.sc_all.begin(), g.sc_all.end(), binds) ||
+         std::any_of(g.sc_all_o.begin(), g.sc_all_o.end(), [&](const AllianceOffer& o) { return binds(o.terms); });
+}
+
+std::vector<int> offerTargets(int player) {
+  std::vector<int> out;
+  for (int id = 1; id <= (int)G().sc_players.size(); ++id)
+    if (id != player && !pairBound(player, id)) out.push_back(id);
+  return out;
+}
+
+bool expiryValid(const GameDate& expiry, const GameDate& today) {
+  const long ahead = expiry.dayNumber() - today.dayNumber();
+  return ahead >= 7 && ahead <= 60;
+}
+
+void alliancePlayerChange() {
+  G().djf = 0;
+  allianceMake();
+}
+
+void allianceMake() {
+  GameState& g = G();
+  const int me = g.sc_local.turn;
+  const std::vector<int> targets = offerTargets(me);
+  const ScenarioPlayer* p = playerById(me);
+  if (!displayScenario()) return;
+  if (targets.empty() || !p) return;
+  if (slot(kSlotTarget) < 0 || slot(kSlotTarget) >= (int)targets.size()) slot(kSlotTarget) = 0;
+  const int t = targets[slot(kSlotTarget)];
+  const ScenarioPlayer& T = *playerById(t);
+  const Share gold = share(me, t, true), minerals = share(me, t, false);
+  if (g.djf == 0) {
+    slot(kSlotOnceGold) = hundreds(T.money);
+    slot(kSlotOnceMinerals) = tens(T.minerals);
+    slot(kSlotDailyGold) = gold.c2;
+    slot(kSlotDailyMinerals) = minerals.c2;
+  }
+  const int g37 = clampSlot(kSlotOnceGold, hundreds(T.money) + hundreds(p->money));
+  const int g38 = clampSlot(kSlotOnceMinerals, tens(T.minerals) + tens(p->minerals));
+  const int g39 = clampSlot(kSlotDailyGold, gold.c1 + gold.c2);
+  const int g44 = clampSlot(kSlotDailyMinerals, minerals.c1 + minerals.c2);
+  const GameDate today = g.sc_local.date;
+  const GameDate expiry{clampSlot(kSlotDay, 6) + 1, clampSlot(kSlotWeek, 3) + 1, clampSlot(kSlotMonth, 11) + 1,
+                        clampSlot(kSlotYear, today.year) + 1};
+
+  overMap();
+  gui(284, 288, kX, 144, "Offer Alliance", 1);
+  label("Offer to:", 42);
+  displayNewText("Player " + std::to_string(t), kValueX, 42, "", 12, 1, eng::Align::Center)
+      .setFill(ownerColour(t))
+      .setOutline(1);
+  arrows(kValueX, 42, 1.5f, alliancePlayerChange, kSlotTarget, (int)targets.size() - 1);
+
+  const int once = (g37 - hundreds(T.money)) * 100;
+  const int onceMinerals = (g38 - tens(T.minerals)) * 10;
+  const int daily = gold.percent(g39), dailyMinerals = minerals.percent(g44);
+  label("Offer:", 68);
+  valueRow(eng::numText(once) + " gold", -once, 68, kSlotOnceGold, hundreds(T.money) + hundreds(p->money));
+  valueRow(eng::numText(onceMinerals) + " resources", -onceMinerals, 94, kSlotOnceMinerals,
+           tens(T.minerals) + tens(p->minerals));
+  label("Daily:", 122);
+  valueRow(eng::numText(daily) + "% of gold", -daily, 122, kSlotDailyGold, gold.c1 + gold.c2);
+  valueRow(eng::numText(dailyMinerals) + "% of resources", -dailyMinerals, 148, kSlotDailyMinerals,
+           minerals.c1 + minerals.c2);
+
+  const bool valid = expiryValid(expiry, today);
+  displayNewText("Expiration date:", kX, 172, "", 14, 1, eng::Align::Center)
+      .setFill(valid ? eng::Color{0.45f, 1, 0.35f} : eng::Color{1, 0.35f, 0.3f})
+      .setOutline(1);
+  const char* labels[4] = {"Day:", "Week:", "Month:", "Year:"};
+  const int values[4] = {expiry.day, expiry.week, expiry.month, expiry.year};
+  const int maxes[4] = {6, 3, 11, today.year};
+  for (int i = 0; i < 4; ++i) {
+    const float x = 236 + 68.0f * i;
+    displayNewText(labels[i], x, 188, "", 10, 1, eng::Align::Center);
+    displayNewText(eng::numText(values[i]), x, 204, "", 12, 1, eng::Align::Center);
+    arrows(x, 226, 0.4f, allianceMake, kSlotDay + i, maxes[i]);
+  }
+
+  newButton(280, 266, "Exit", 14, "", [] { displayScenarioAlt(); }, 100);
+  if (valid) {
+    const AllianceOffer offer{{me, t, expiry, daily, dailyMinerals}, once, onceMinerals};
+    newButton(396, 266, "Send", 14, "", [offer] { allianceSend(offer); }, 100);
+  }
+  g.djf = 1;
+}
+
+void allianceSend(const AllianceOffer& o) {
+  const GameState& g = G();
+  const AllianceRecord& r = o.terms;
+  const ScenarioPlayer* p = playerById(r.first);
+  const ScenarioPlayer* t = playerById(r.second);
+  // The screen builds only offers that hold; a second tap on "Send" before
+  // the redraw finds the pair bound already.
+  bool holds = p && t && r.first == g.sc_local.turn && r.first != r.second && !pairBound(r.first, r.second) &&
+               expiryValid(r.expiry, g.sc_local.date) && r.gold % 10 == 0 && r.minerals % 10 == 0 &&
+               r.gold <= freeCapacity(r.first, true) && -r.gold <= freeCapacity(r.second, true) &&
+               r.minerals <= freeCapacity(r.first, false) && -r.minerals <= freeCapacity(r.second, false) &&
+               o.onceGold <= 100 * hundreds(p->money) && -o.onceGold <= 100 * hundreds(t->money) &&
+               o.onceMinerals <= 10 * tens(p->minerals) && -o.onceMinerals <= 10 * tens(t->minerals);
+  if (holds) G().sc_all_o.push_back(o);
+  displayScenarioAlt();
+}
+
+}  // namespace bv

@@ -1,0 +1,186 @@
+// The Alliances dialog over the map: the current player's alliances with
+// their expiry and daily shares seen from its side, the offers addressed to
+// it, and an offer's details with accept and reject.
+#include "game/core/basic.h"
+#include "game/scenario/alliances.h"
+
+namespace bv {
+
+namespace {
+
+constexpr float kListX = 288, kListW = 180, kOffersX = 430, kOffersW = 100, kPanelsY = 122,
+                kPanelsH = 244;
+constexpr float kDetailsX = 338, kLeft = 210;
+constexpr int kRows = 3;
+
+// A text whose left edge stands at x.
+eng::Obj leftText(const std::string& text, float x, float y, float size) {
+  eng::Obj t = displayNewText(text, 0, y, "", size);
+  t.setX(x + t.contentWidth() / 2);
+  return t;
+}
+
+std::string dateLine(const GameDate& d) {
+  return "Day: " + std::to_string(d.day) + ", Week: " + std::to_string(d.week) +
+         ", Month: " + std::to_string(d.month) + ", Year: " + std::to_string(d.year);
+}
+
+void allianceRow(const AllianceRecord& a, int me, float y) {
+  const int partner = a.first == me ? a.second : a.first;
+  const int sign = a.first == me ? -1 : 1;  // what the viewer receives
+  const float left = kListX - kListW / 2 + 12;
+  leftText("Player " + std::to_string(partner), left, y, 13).setFill(ownerColour(partner)).setOutline(1);
+  leftText("Expiration day:\n" + dateLine(a.expiry), left, y + 20, 9);
+  eng::Obj daily = leftText("Daily: ", left, y + 40, 10);
+  const float x = left + daily.contentWidth();
+  signedText(eng::numText(sign * a.gold) + "% of gold", sign * a.gold, x, y + 40, 10);
+  signedText(eng::numText(sign * a.minerals) + "% of resources", sign * a.minerals, x, y + 52, 10);
+}
+
+void offerRow(int index, int sender, float y) {
+  displayNewText("Player " + std::to_string(sender), kOffersX, y, "", 12, 1, eng::Align::Center)
+      .setFill(ownerColour(sender))
+      .setOutline(1);
+  eng::Obj details = displayNewImage("img/q_mark.png", kOffersX - 18, y + 24);
+  eng::Obj reject = displayNewImage("img/exit.png", kOffersX + 18, y + 24);
+  for (eng::Obj o : {details, reject}) o.setScale(0.7f, 0.7f).setNum("index", index);
+  scListen(details, allianceDetails);
+  scListen(reject, allianceCancel);
+}
+
+const AllianceOffer* offerAt(int n) {
+  const auto& os = G().sc_all_o;
+  return n >= 1 && n <= (int)os.size() ? &os[n - 1] : nullptr;
+}
+
+// Label, then the value on the right half of the details.
+void detailLine(const std::string& label, float y) { leftText(label, kLeft, y, 14); }
+
+}  // namespace
+
+eng::Color gainColour(int value) {
+  if (value > 0) return {0.45f, 1, 0.35f};
+  if (value < 0) return {1, 0.45f, 0.4f};
+  return {1, 1, 1};
+}
+
+eng::Obj signedText(const std::string& text, int value, float x, float y, float size, eng::Align align) {
+  eng::Obj t = align == eng::Align::Left ? leftText(text, x, y, size)
+                                         : displayNewText(text, x, y, "", size, 1, align);
+  t.setFill(gainColour(value)).setOutline(1);
+  return t;
+}
+
+void overMap() {
+  // The map's tiles, castles and heroes around and under a dialog take no
+  // touches while it is open.
+  displayNewRect(288, 288, 340, 144).setAlpha(0.01f).setHandler([](const eng::Touch&) { return true; });
+  G().dontMoveCamera = 1;
+}
+
+bool alliancesMenu(const ScTouch& e) {
+  if (e.phase != eng::Phase::Ended) return true;
+  GameState& g = G();
+  if (!displayScenario()) return true;
+  const int me = g.sc_local.turn;
+  overMap();
+  gui(kListW, kPanelsH, kListX, kPanelsY, "Alliances", 1);
+  gui(kOffersW, kPanelsH, kOffersX, kPanelsY, "Offers", 1);
+  int rows = 0;
+  for (const AllianceRecord& a : g.sc_all)
+    if ((a.first == me || a.second == me) && rows < kRows) allianceRow(a, me, 44 + 66.0f * rows++);
+  rows = 0;
+  for (int i = 0; i < (int)g.sc_all_o.size(); ++i)
+    if (g.sc_all_o[i].terms.second == me && rows < kRows) offerRow(i + 1, g.sc_all_o[i].terms.first, 48 + 64.0f * rows++);
+  newButton(kListX, 266, "Exit", 14, "", [] { displayScenarioAlt(); }, 140);
+  newButton(kOffersX, 266, "Make", 14, "", [] { allianceMake(); }, 90);
+  g.djf = 0;
+  return true;
+}
+
+bool allianceDetails(const ScTouch& e) {
+  if (e.phase != eng::Phase::Ended) return true;
+  GameState& g = G();
+  const AllianceOffer* found = offerAt(e.index);
+  if (!found || found->terms.second != g.sc_local.turn || !displayScenario()) return true;
+  const AllianceOffer o = *found;
+  overMap();
+  gui(284, 288, kDetailsX, 144, "Offer Details", 1);
+  const float right = 330;
+  detailLine("Offer from:", 46);
+  leftText("Player " + std::to_string(o.terms.first), right, 46, 14)
+      .setFill(ownerColour(o.terms.first))
+      .setOutline(1);
+  detailLine("Offer:", 76);
+  signedText(eng::numText(o.onceGold) + " gold", o.onceGold, right, 76, 12);
+  signedText(eng::numText(o.onceMinerals) + " resources", o.onceMinerals, right, 94, 12);
+  detailLine("Daily:", 124);
+  signedText(eng::numText(o.terms.gold) + "% of gold", o.terms.gold, right, 124, 12);
+  signedText(eng::numText(o.terms.minerals) + "% of resources", o.terms.minerals, right, 142, 12);
+  displayNewText("Expiration date:", kDetailsX, 176, "", 14, 1, eng::Align::Center);
+  const char* labels[4] = {"Day:", "Week:", "Month:", "Year:"};
+  const int values[4] = {o.terms.expiry.day, o.terms.expiry.week, o.terms.expiry.month, o.terms.expiry.year};
+  for (int i = 0; i < 4; ++i) {
+    const float x = 236 + 68.0f * i;
+    displayNewText(labels[i], x, 198, "", 11, 1, eng::Align::Center);
+    displayNewText(eng::numText(values[i]), x, 216, "", 14, 1, eng::Align::Center);
+  }
+  struct Icon {
+    const char* path;
+    bool (*fn)(const ScTouch&);
+    float x;
+  };
+  for (const Icon& i : {Icon{"img/exit.png", allianceCancel, kDetailsX - 40},
+                        Icon{"img/accept.png", allianceAccept, kDetailsX + 40}}) {
+    eng::Obj icon = displayNewImage(i.path, i.x, 258);
+    icon.setNum("index", e.index);
+    scListen(icon, i.fn);
+  }
+  return true;
+}
+
+bool allianceCancel(const ScTouch& e) {
+  if (e.phase != eng::Phase::Ended) return true;
+  GameState& g = G();
+  const AllianceOffer* o = offerAt(e.index);
+  if (o && o->terms.second == g.sc_local.turn) g.sc_all_o.erase(g.sc_all_o.begin() + (e.index - 1));
+  ScTouch again;
+  again.phase = eng::Phase::Ended;
+  return alliancesMenu(again);
+}
+
+bool acceptOffer(int n) {
+  GameState& g = G();
+  const AllianceOffer* found = offerAt(n);
+  if (!found) return false;
+  const AllianceOffer o = *found;
+  ScenarioPlayer* s = playerById(o.terms.first);
+  ScenarioPlayer* a = playerById(o.terms.second);
+  if (!s || !a) return false;
+  // Who pays a one-time amount must hold more than it.
+  auto payable = [](int amount, int senderHas, int addresseeHas) {
+    return amount > 0 ? senderHas > amount : amount < 0 ? addresseeHas > -amount : true;
+  };
+  if (!payable(o.onceGold, s->money, a->money) || !payable(o.onceMinerals, s->minerals, a->minerals))
+    return false;
+  // An alliance ends on the new day that reaches its expiry: one whose day
+  // is already here or past would never end.
+  if (o.terms.expiry.dayNumber() <= g.sc_local.date.dayNumber()) return false;
+  s->money -= o.onceGold;
+  a->money += o.onceGold;
+  s->minerals -= o.onceMinerals;
+  a->minerals += o.onceMinerals;
+  g.sc_all.push_back(o.terms);
+  g.sc_all_o.erase(g.sc_all_o.begin() + (n - 1));
+  return true;
+}
+
+bool allianceAccept(const ScTouch& e) {
+  if (e.phase != eng::Phase::Ended) return true;
+  const AllianceOffer* o = offerAt(e.index);
+  if (o && o->terms.second == G().sc_local.turn) acceptOffer(e.index);
+  displayScenario();
+  return true;
+}
+
+}  // namespace bv
