@@ -3,6 +3,7 @@
 // castle cell with a small army.
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
+#include "game/data/catalogue.h"
 #include "game/scenario/castle.h"
 
 namespace bv {
@@ -16,15 +17,12 @@ constexpr int kShown = 12;
 }  // namespace
 
 std::vector<int> tavernOffer(const ScCity& c) {
-  const GameState& g = G();
   std::vector<int> out;
-  for (int i = 0; i < (int)g.heroes.size(); ++i) {
-    const HeroType& t = g.heroes[i];
-    if (t.country != c.country && !(t.allowed && *t.allowed == c.country)) continue;
+  for (int hid : heroesOfCountry(c.country)) {
     bool led = false;
-    for (const ScenarioHero& h : g.sc_heroes)
-      if (h.hid == i + 1 && h.owner == c.owner) led = true;
-    if (!led) out.push_back(i + 1);
+    for (const ScenarioHero& h : G().sc_heroes)
+      if (h.hid == hid && h.owner == c.owner) led = true;
+    if (!led) out.push_back(hid);
   }
   return out;
 }
