@@ -188,3 +188,52 @@ TEST_F(CastleScreenTest, AGarrisonWithoutSoldiersOnlyRedraws) {
 }
 
 }  // namespace
+
+namespace {
+
+using bv::G;
+
+class CastleBackKeyTest : public bvt::CastleTest {};
+
+TEST_F(CastleBackKeyTest, TheBackKeyFromEveryDialogLeavesThePlayersGoodsAlone) {
+  struct Case {
+    const char* name;
+    void (*show)();
+  };
+  const Case cases[] = {
+      {"castle view", [] { bv::displayCastleSC(1); }},
+      {"slide panel", [] { G().inside = 2; bv::displayCastleSC(1); bv::slideSelect(cell(1, 1)); }},
+      {"City Hall", [] { bv::displayCastleSC(1); bv::cityHall(1); }},
+      {"tavern", [] { bv::tavernTouch(1); }},
+      {"dwelling card", [] { bv::displayCastleSC(1); bv::dwellingCard(1, 1); }},
+      {"amount bar", [] { bv::displayCastleSC(1); bv::dwellingCard(1, 1); G().count = 3; bv::countBar(1, 1); }},
+      {"refusal", [] { G().sc_players[0].money = 0; G().count = 3; bv::countBar(1, 1); bv::countBar5(built(1, 1)); }},
+      {"alliances", [] { bv::displayScenario(); bv::alliancesMenu(built(0)); }},
+      {"offer screen", [] { bv::displayScenario(); bv::alliancesMenu(built(0)); bv::allianceMake(); }},
+  };
+  for (const Case& c : cases) {
+    build(bvt::smallMap());
+    heroInCastle();
+    c.show();
+    const auto players = G().sc_players;
+    const auto cities = G().sc_cities;
+    const auto heroes = G().sc_heroes;
+    bvt::back();
+    bvt::advance(5);
+    EXPECT_TRUE(bvt::showsText("Play Scenario")) << c.name;
+    EXPECT_EQ(G().sc_players, players) << c.name;
+    EXPECT_EQ(G().sc_cities, cities) << c.name;
+    EXPECT_EQ(G().sc_heroes, heroes) << c.name;
+    EXPECT_EQ(G().inside, 0) << c.name;
+    EXPECT_EQ(G().count, 0) << c.name;
+    EXPECT_TRUE(G().img_array[63].empty()) << c.name;
+    // A new game opens its castles in plain view.
+    build(bvt::smallMap());
+    open();
+    EXPECT_TRUE(imageAt("img/slide.png", 464, 160)) << c.name;
+    tapBuilding("m");
+    EXPECT_TRUE(bvt::showsText("City Hall")) << c.name;
+  }
+}
+
+}  // namespace
