@@ -70,8 +70,7 @@ class CastleTest : public ScenarioTest {
   }
   static bv::ScTouch cell(int slot, int row, int cityid = 1) {
     bv::ScTouch e = built(cityid);
-    e.slot = slot;
-    e.row = row;
+    e.pos = {slot, row};
     return e;
   }
   static bv::ScTouch portrait(int hid, int cityid = 1) {

@@ -2,6 +2,7 @@
 // icon and its battle, a foreign city, the exit icon and the one-second
 // guard on the virtual clock.
 #include "castle_fixture.h"
+#include "game/battle/battle.h"
 
 namespace {
 
@@ -234,6 +235,42 @@ TEST_F(CastleBackKeyTest, TheBackKeyFromEveryDialogLeavesThePlayersGoodsAlone) {
     tapBuilding("m");
     EXPECT_TRUE(bvt::showsText("City Hall")) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using bv::G;
+
+class CastleDuringBattleTest : public bvt::CastleTest {};
+
+TEST_F(CastleDuringBattleTest, BuiltTouchesComingDueInABattleDoNothing) {
+  heroInCastle();
+  player().money = 99999;
+  hero(1).pos = {9, 1};
+  G().exchangePos = bv::castleOf(1);
+  bv::prepareBattle2(hero(0).id, hero(1).id, "forest", 0, 0);
+  ASSERT_TRUE(G().battle);
+  const auto list = eng::drawList();
+  const auto players = G().sc_players;
+  const auto cities = G().sc_cities;
+  const auto heroes = G().sc_heroes;
+  bv::slideSelect(cell(1, 1));
+  bv::slideSelect(cell(1, 2));
+  bv::buybuildingTouch(built(1, 0, "2"));
+  G().count = 2;
+  bv::countBar5(built(1, 1));
+  bv::buyHero(portrait(bv::tavernOffer(city()).at(0)));
+  bv::displayCastleSC(1);
+  bv::countBar(1, 1);
+  bv::tavernTouch(1);
+  bv::cityHall(1);
+  bv::dwellingCard(1, 1);
+  EXPECT_EQ(G().sc_players, players);
+  EXPECT_EQ(G().sc_cities, cities);
+  EXPECT_EQ(G().sc_heroes, heroes);
+  EXPECT_EQ(eng::drawList(), list);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace bv {
 
 namespace {
 
-constexpr float kX = 338, kValueX = 400, kLabelX = 208;
+constexpr float kX = kMapDialogX, kValueX = 400, kLabelX = 208;
 
 int& slot(int n) {
   auto& a = G().arrows;
@@ -99,8 +99,11 @@ void allianceMake() {
   const int me = g.sc_local.turn;
   const std::vector<int> targets = offerTargets(me);
   const ScenarioPlayer* p = playerById(me);
-  if (!displayScenario()) return;
-  if (targets.empty() || !p) return;
+  if (targets.empty() || !p) {
+    displayScenario();
+    return;
+  }
+  if (!hideMapWindow()) return;
   if (slot(kSlotTarget) < 0 || slot(kSlotTarget) >= (int)targets.size()) slot(kSlotTarget) = 0;
   const int t = targets[slot(kSlotTarget)];
   const ScenarioPlayer& T = *playerById(t);
@@ -119,8 +122,7 @@ void allianceMake() {
   const GameDate expiry{clampSlot(kSlotDay, 6) + 1, clampSlot(kSlotWeek, 3) + 1, clampSlot(kSlotMonth, 11) + 1,
                         clampSlot(kSlotYear, today.year) + 1};
 
-  overMap();
-  gui(284, 288, kX, 144, "Offer Alliance", 1);
+  gui(288, 288, kX, kMapDialogY, "Offer Alliance", 1);
   label("Offer to:", 42);
   displayNewText("Player " + std::to_string(t), kValueX, 42, "", 12, 1, eng::Align::Center)
       .setFill(ownerColour(t))
@@ -168,7 +170,7 @@ void allianceSend(const AllianceOffer& o) {
   const ScenarioPlayer* t = playerById(r.second);
   // The screen builds only offers that hold; a second tap on "Send" before
   // the redraw finds the pair bound already.
-  bool holds = p && t && r.first == g.sc_local.turn && r.first != r.second && !pairBound(r.first, r.second) &&
+  bool holds = !g.battle && p && t && r.first == g.sc_local.turn && r.first != r.second && !pairBound(r.first, r.second) &&
                expiryValid(r.expiry, g.sc_local.date) && r.gold % 10 == 0 && r.minerals % 10 == 0 &&
                r.gold <= freeCapacity(r.first, true) && -r.gold <= freeCapacity(r.second, true) &&
                r.minerals <= freeCapacity(r.first, false) && -r.minerals <= freeCapacity(r.second, false) &&

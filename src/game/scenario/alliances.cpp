@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kListX = 288, kListW = 180, kOffersX = 430, kOffersW = 100, kPanelsY = 122,
                 kPanelsH = 244;
-constexpr float kDetailsX = 338, kLeft = 210;
+constexpr float kDetailsX = kMapDialogX, kLeft = 210;
 constexpr int kRows = 3;
 
 // A text whose left edge stands at x.
@@ -71,19 +71,11 @@ eng::Obj signedText(const std::string& text, int value, float x, float y, float 
   return t;
 }
 
-void overMap() {
-  // The map's tiles, castles and heroes around and under a dialog take no
-  // touches while it is open.
-  displayNewRect(288, 288, 340, 144).setAlpha(0.01f).setHandler([](const eng::Touch&) { return true; });
-  G().dontMoveCamera = 1;
-}
-
 bool alliancesMenu(const ScTouch& e) {
   if (e.phase != eng::Phase::Ended) return true;
   GameState& g = G();
-  if (!displayScenario()) return true;
+  if (!hideMapWindow()) return true;
   const int me = g.sc_local.turn;
-  overMap();
   gui(kListW, kPanelsH, kListX, kPanelsY, "Alliances", 1);
   gui(kOffersW, kPanelsH, kOffersX, kPanelsY, "Offers", 1);
   int rows = 0;
@@ -102,10 +94,9 @@ bool allianceDetails(const ScTouch& e) {
   if (e.phase != eng::Phase::Ended) return true;
   GameState& g = G();
   const AllianceOffer* found = offerAt(e.index);
-  if (!found || found->terms.second != g.sc_local.turn || !displayScenario()) return true;
+  if (!found || found->terms.second != g.sc_local.turn || !hideMapWindow()) return true;
   const AllianceOffer o = *found;
-  overMap();
-  gui(284, 288, kDetailsX, 144, "Offer Details", 1);
+  gui(288, 288, kDetailsX, kMapDialogY, "Offer Details", 1);
   const float right = 330;
   detailLine("Offer from:", 46);
   leftText("Player " + std::to_string(o.terms.first), right, 46, 14)
@@ -140,7 +131,7 @@ bool allianceDetails(const ScTouch& e) {
 }
 
 bool allianceCancel(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || G().battle) return true;
   GameState& g = G();
   const AllianceOffer* o = offerAt(e.index);
   if (o && o->terms.second == g.sc_local.turn) g.sc_all_o.erase(g.sc_all_o.begin() + (e.index - 1));
@@ -176,7 +167,7 @@ bool acceptOffer(int n) {
 }
 
 bool allianceAccept(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || G().battle) return true;
   const AllianceOffer* o = offerAt(e.index);
   if (o && o->terms.second == G().sc_local.turn) acceptOffer(e.index);
   displayScenario();

@@ -44,10 +44,8 @@ enum : int {
   kSlotDay = 40, kSlotWeek = 41, kSlotMonth = 42, kSlotYear = 43, kSlotDailyMinerals = 44,
 };
 
-// Shared by the dialogs: the map window stops taking touches (drawn first);
-// a text in the colour of what it means to the viewer (more than 0 green,
+// A text in the colour of what it means to the viewer (more than 0 green,
 // less than 0 red, 0 white).
-void overMap();
 eng::Obj signedText(const std::string& text, int value, float x, float y, float size,
                     eng::Align align = eng::Align::Left);
 eng::Color gainColour(int value);

@@ -55,6 +55,7 @@ int darkSegments(int count, int maxcount) {
 
 void countBar(int cityid, int tier) {
   GameState& g = G();
+  if (battleOn()) return;
   displayCastleSC(cityid);
   g.buildingOn = 1;
   if (g.count > g.maxcount) g.count = g.maxcount;

@@ -45,6 +45,7 @@ void plateText(const std::string& text, float x, float y, float size, float alph
 
 void displayCastleSC(int cityid) {
   GameState& g = G();
+  if (battleOn()) return;
   g.buildingOn = 0;
   cleanImg();
   const ScCity* city = cityById(cityid);
@@ -77,7 +78,7 @@ void displayCastleSC(int cityid) {
 bool castleTouchAllowed() { return eng::wallSeconds() > G().inside; }
 
 bool doRebel(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   const GameState& g = G();
   const ScCity* city = cityById(e.cityid);
   const ScenarioHero* occupier = heroById(e.hid);

@@ -19,6 +19,9 @@ bool doRebel(const ScTouch& e);
 void exitTouch(int cityid);
 // The same on every phase of the touch, for the city in cityid.
 bool exitTouch2(const ScTouch& e);
+// Nothing of the castle screen draws or acts while a battle record exists
+// (a computer player's queued touch may come due during a battle).
+inline bool battleOn() { return G().battle.has_value(); }
 // A touch on a building or the closed tab counts from the second after the
 // castle screen's last redraw.
 bool castleTouchAllowed();

@@ -63,7 +63,7 @@ bool canBuild(const ScCity& c, const std::string& key) {
 }
 
 bool buildingTouch(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   if (g.buildingOn != 0 || !castleTouchAllowed()) return true;
   displayCastleSC(e.cityid);
@@ -83,7 +83,7 @@ bool buildingTouch(const ScTouch& e) {
 void cityHall(int cityid) {
   GameState& g = G();
   const ScCity* city = cityById(cityid);
-  if (!city) return;
+  if (!city || battleOn()) return;
   g.buildingOn = 1;
   gui(kHallW, kHallH, 240, kHallY, "City Hall", 1);
   for (int n = 0; n < 15; ++n)
@@ -98,7 +98,7 @@ void cityHall(int cityid) {
 bool buybuildingTouch(const ScTouch& e) {
   GameState& g = G();
   ScCity* city = cityById(e.cityid);
-  if (!city) return true;
+  if (!city || battleOn()) return true;
   if (e.phase != eng::Phase::Ended) {
     const CityBuilding* b = buildingOf(*city, e.key);
     if (!b) return true;

@@ -4,12 +4,18 @@
 
 namespace bv {
 
-bool openMapDialog(const std::string& title) {
+bool hideMapWindow() {
   if (!displayScenario()) return false;
-  // The panel covers the whole map window: what lies under it is never
-  // seen, and a touch through the panel must not reach a hero or an arrow.
+  // The dialog covers the map window: what lies under it is never seen, and
+  // a touch through the dialog must not reach a hero or an arrow.
   cleanImg(kMapTileLayer);
   cleanImg(kMapTopLayer);
+  G().dontMoveCamera = 1;
+  return true;
+}
+
+bool openMapDialog(const std::string& title) {
+  if (!hideMapWindow()) return false;
   gui(288, 288, kMapDialogX, kMapDialogY, title, 1);
   newButton(kMapDialogX, kMapDialogExitY, "Exit", 20, "", [] { displayScenarioAlt(); }, 128);
   G().dontMoveCamera = 1;

@@ -35,7 +35,7 @@ void dwellingCard(int cityid, int tier) {
   const ScCity* city = cityById(cityid);
   const UnitType* u = city ? unitType(city->country, tier) : nullptr;
   const CountryRecord* country = city ? bv::country(city->country) : nullptr;
-  if (!u || !country) return;
+  if (!u || !country || battleOn()) return;
   auto b = country->buildings.find(std::to_string(tier));
   g.buildingOn = 1;
   g.maxcount = forSale(*city, tier);
@@ -73,7 +73,7 @@ std::string purchaseRefusal(const ScCity& c, int tier, long long n) {
 }
 
 bool countBar5(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   ScCity* city = cityById(e.cityid);
   const UnitType* u = city ? unitType(city->country, e.tier) : nullptr;

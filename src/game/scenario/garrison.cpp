@@ -102,7 +102,7 @@ void slideRender(int cityid) {
 }
 
 bool slideTouch1(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   if (g.inside == 2 || !castleTouchAllowed()) return true;
   g.inside = 2;
@@ -111,7 +111,7 @@ bool slideTouch1(const ScTouch& e) {
 }
 
 bool slideTouch2(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   if (g.inside != 2) return true;
   g.inside = 0;
@@ -122,7 +122,7 @@ bool slideTouch2(const ScTouch& e) {
 }
 
 bool slideSelect(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   const SlideCell t = e.pos;
   if (t.slot < 1 || t.slot > 5 || t.row < 1 || t.row > 2) return true;

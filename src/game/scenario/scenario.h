@@ -190,6 +190,9 @@ void doControlCity(int px, int py);
 // may reach it), the 288 x 288 panel with its title and "Exit". False (and
 // nothing drawn) while a battle record exists.
 bool openMapDialog(const std::string& title);
+// The scenario screen with its map window taken away, for a dialog of its
+// own layout; false while a battle record exists.
+bool hideMapWindow();
 constexpr float kMapDialogX = 336, kMapDialogY = 144, kMapDialogExitY = 258;
 
 // ---- the spell tower ---------------------------------------------------------------------------------

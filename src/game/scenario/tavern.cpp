@@ -35,6 +35,7 @@ int freeHeroId() {
 
 void tavernTouch(int cityid) {
   GameState& g = G();
+  if (battleOn()) return;
   displayCastleSC(cityid);
   const ScCity* city = cityById(cityid);
   if (!city || city->owner != g.sc_local.turn) return;
@@ -54,7 +55,7 @@ void tavernTouch(int cityid) {
 }
 
 bool buyHero(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
+  if (e.phase != eng::Phase::Ended || battleOn()) return true;
   GameState& g = G();
   const ScCity* city = cityById(e.cityid);
   if (!city) return true;
