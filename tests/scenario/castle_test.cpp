@@ -274,3 +274,22 @@ TEST_F(CastleDuringBattleTest, BuiltTouchesComingDueInABattleDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using bv::G;
+
+class OccupiedCastleTest : public bvt::CastleTest {};
+
+TEST_F(OccupiedCastleTest, TheOwnerReachesAnOccupiedCastleThroughTheOccupier) {
+  hero(1).pos = bv::castleOf(1);  // player 2's hero holds (1, 1)
+  G().sc_local.camera = {1, 1};
+  bv::displayScenario();
+  bvt::tap(bv::windowX(1), bv::windowY(1));
+  ASSERT_TRUE(onCastleScreen());
+  bvt::advance(1000);
+  bvt::tap(56, 20);
+  EXPECT_TRUE(G().battle);
+}
+
+}  // namespace

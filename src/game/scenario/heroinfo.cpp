@@ -120,7 +120,9 @@ bool scHeroTouch(const ScTouch& e) {
   int idx = -1;
   for (int i = 0; i < (int)g.sc_heroes.size(); ++i)
     if (g.sc_heroes[i].id == e.hid) idx = i;
-  if (idx < 0 || g.sc_heroes[idx].owner != g.sc_local.turn) return true;
+  // Another player's hero is not the current player's to touch: the touch
+  // goes on to what lies below, such as the castle it occupies.
+  if (idx < 0 || g.sc_heroes[idx].owner != g.sc_local.turn) return false;
   if (g.st + kHoldMs <= eng::nowMs()) {
     heroInfo(idx);
     return true;
