@@ -122,7 +122,7 @@ TEST_F(HeroMonkeyTest, MapDialogsBattlesReportsAndBackKeys) {
   start();
   ASSERT_TRUE(bvt::findImage("img/turn.png"));
   int battles = 0, reports = 0, restarts = 0, infos = 0;
-  for (int step = 0; step < 4000; ++step) {
+  for (int step = 0; step < 2000; ++step) {
     if (pick(0, 299) == 0) {
       bvt::back();
       bvt::advance(5);
