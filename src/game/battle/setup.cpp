@@ -304,6 +304,9 @@ void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int 
 
 void prepareBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
                     const std::optional<WildArmy>& wild) {
+  // The scenario's queued steps and redraw stop here; the computer player
+  // plans afresh once the battle's report is left.
+  eng::cancelGroup(kGroupScenario);
   buildBattle2(hid1, hid2, ground, city1, city2, wild);
   displayBattle();
   aiMove();

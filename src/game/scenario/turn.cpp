@@ -119,6 +119,9 @@ bool passTurn() {
 
 bool scTurn(const ScTouch& e) {
   if (e.phase != eng::Phase::Ended) return true;
+  // What the computer queued for the player whose turn ends must not move
+  // the next player's heroes.
+  eng::cancelGroup(kGroupScenario);
   if (checkGameEnded()) return true;
   if (!passTurn()) {
     scEndScreen(0, G().sc_local.mode);

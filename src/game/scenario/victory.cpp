@@ -82,6 +82,7 @@ void killPlayer(int id) {
 }
 
 void scEndScreen(int who, int how) {
+  eng::cancelGroup(kGroupScenario);  // no queued step or redraw over the results
   cleanImg();
   displayNewImage("img/background/end_1.png", 240, 160);
   gui(480, 320, 240, 160, "Results", 1).setAlpha(0.75f);

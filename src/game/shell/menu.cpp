@@ -269,6 +269,7 @@ void menuDs() {
   // Whatever the way here, the lobby is left and its channels with it.
   onlineReset();
   tutorialLeft();
+  eng::cancelGroup(kGroupScenario);  // a computer player's queued steps end with the scenario
   cleanImg();
   auto it = G().config.find("Tutorial");
   if (it != G().config.end() && it->second == 0)
