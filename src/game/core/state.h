@@ -304,6 +304,10 @@ struct GameState {
   int jdsajd = 0;     // index in sc_heroes of the hero whose information shows (or showed last)
   int jdsajd2 = 0;    // selected pocket box 1..4 of that dialog, 0 none
   int hst = 0;        // index in sc_heroes of the hero at the spell tower (or there last)
+  // computer player: the serial of its latest run (a queued action of an
+  // earlier run does nothing) and the heroes whose walks that run dropped
+  int aiSerial = 0;
+  std::vector<int> aiDropped;
 
   // ---- editors (editors/) ------------------------------------------------------------
   // Map editor: kept for the program's life (the menu's reset leaves it).

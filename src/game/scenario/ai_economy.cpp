@@ -7,6 +7,7 @@
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/scenario/ai.h"
+#include "game/scenario/castle.h"
 
 namespace bv {
 
@@ -49,14 +50,10 @@ std::optional<HireChoice> hireChoice(int player) {
   const std::vector<int> cities = ownCities(player), heroes = ownHeroes(player);
   if (cities.empty() || 2 * heroes.size() >= cities.size()) return std::nullopt;
   const ScCity& city = g.sc_cities[cities.back()];
-  for (int t = 1; t <= (int)g.heroes.size(); ++t) {
-    const HeroType& type = g.heroes[t - 1];
-    if (type.country != city.country && type.allowed.value_or("") != city.country) continue;
-    bool led = false;
-    for (int i : heroes) led = led || g.sc_heroes[i].hid == t;
-    if (!led) return HireChoice{city.cityid, t};
-  }
-  return std::nullopt;
+  // The tavern's own offer: the city's country, types the player leads left out.
+  const std::vector<int> offer = tavernOffer(city);
+  if (offer.empty()) return std::nullopt;
+  return HireChoice{city.cityid, offer.front()};
 }
 
 int itemPower(int id) {

@@ -224,7 +224,10 @@ void displayCastleSC(int cityid);
 // The alliance icon of the scenario screen: the Alliances dialog.
 bool alliancesMenu(const ScTouch& e);
 
-// ---- built by later work; until then it does nothing ---------------------------------------------
+// ---- the computer player (its planning: ai.h) ---------------------------------------------------------
+// A run for the current player when it is a computer player: it builds,
+// buys, hires and re-equips at once and queues its heroes' steps, the
+// garrison hand-over and a final redraw (kGroupScenario). Never ends the turn.
 void aiTurn();
 
 }  // namespace bv
