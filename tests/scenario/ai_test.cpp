@@ -3,6 +3,7 @@
 // wear, and how its steps refuse what no longer fits.
 #include "ai_fixture.h"
 #include "game/core/basic.h"
+#include "game/shell/menu.h"
 
 namespace {
 
@@ -298,23 +299,31 @@ TEST_F(AiTest, AHeroAlreadySelectedIsNotTouchedOffBeforeItsStep) {
   EXPECT_EQ(hero(0).pos, (CellXY{3, 5}));
 }
 
-TEST_F(AiTest, TheEndOfTheTurnStopsTheQueueAndTheNextPlayersHeroesStay) {
-  map({"1........", ".........", ".........", ".........", "........m", ".........", ".........",
-       "........2", "........."});
-  quietEconomy();
-  hero(0).pos = {2, 5};
-  run();
-  until(250);
-  ASSERT_EQ(hero(0).pos, (CellXY{4, 5}));
-  bv::ScTouch end;
-  bv::scTurn(end);
-  ASSERT_EQ(G().sc_local.turn, 2);
-  G().sc_local.selected = hero(1).pos;  // the person picks its hero
-  const CellXY p2 = hero(1).pos;
-  until(10000);
-  EXPECT_EQ(hero(0).pos, (CellXY{4, 5}));
-  EXPECT_EQ(hero(1).pos, p2);
-  EXPECT_EQ(hero(1).stamina, 5);
+TEST_F(AiTest, TheEndOfTheTurnTheResultsAndTheMenuStopTheQueue) {
+  struct Case {
+    const char* what;
+    void (*stop)();
+  } cases[] = {
+      {"the end of the turn", [] { bv::scTurn(bv::ScTouch{}); }},
+      {"the result screen", [] { bv::scEndScreen(1, 1); }},
+      {"the main menu", [] { bv::menuDs(); }},
+  };
+  for (const Case& c : cases) {
+    map(kMineOnRow5);
+    quietEconomy();
+    hero(0).pos = {2, 5};
+    run();
+    until(250);
+    ASSERT_EQ(hero(0).pos, (CellXY{4, 5})) << c.what;
+    c.stop();
+    // The person may select its own hero at once: no queued move takes it.
+    if (G().sc_local.turn == 2) G().sc_local.selected = hero(1).pos;
+    const CellXY p2 = hero(1).pos;
+    until(10000);
+    EXPECT_EQ(hero(0).pos, (CellXY{4, 5})) << c.what;
+    EXPECT_EQ(hero(1).pos, p2) << c.what;
+    EXPECT_EQ(hero(1).stamina, 5) << c.what;
+  }
 }
 
 TEST_F(AiTest, ABattleStopsTheQueueAndTheRunAfterItPlansAfresh) {
