@@ -100,25 +100,14 @@ int manaGain(int intel, int level) {
   return v > 0 ? (v + 5) / 6 : -((-v) / 6);
 }
 
-BattleHeroRef battleHero(int side) {
+namespace {
+
+// Fills the reference from a scenario or a fast-battle hero row.
+template <class HeroRow>
+BattleHeroRef heroRef(HeroRow* h) {
   BattleHeroRef r;
-  auto& g = G();
-  if (!g.battle || side < 1 || side > 2) return r;
-  int id = g.battle->hero[side - 1];
-  if (id == 0) return r;
-  if (g.battle->mode == 2) {
-    ScenarioHero* h = scenarioHeroById(id);
-    if (!h) return r;
-    r.mana = &h->mana;
-    r.level = h->level;
-    r.type = heroTypeAt(h->hid);
-    if (!r.type && !g.heroes.empty()) r.type = &g.heroes[0];
-    r.spells = &h->spells;
-    r.items = h->items;
-    return r;
-  }
-  FastBattleHero* h = fastHeroById(id);
   if (!h) return r;
+  auto& g = G();
   r.mana = &h->mana;
   r.level = h->level;
   r.type = heroTypeAt(h->hid);
@@ -126,6 +115,17 @@ BattleHeroRef battleHero(int side) {
   r.spells = &h->spells;
   r.items = h->items;
   return r;
+}
+
+}  // namespace
+
+BattleHeroRef battleHero(int side) {
+  auto& g = G();
+  if (!g.battle || side < 1 || side > 2) return {};
+  int id = g.battle->hero[side - 1];
+  if (id == 0) return {};
+  if (g.battle->mode == 2) return heroRef(scenarioHeroById(id));
+  return heroRef(fastHeroById(id));
 }
 
 void placeArmy(Battle& b, const Army& army, int side) {
