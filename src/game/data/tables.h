@@ -16,6 +16,12 @@ struct Rgb {
   float r, g, b;
 };
 
+// A built-in map's two kinds of neutral army: the weak guard a starting army
+// can take and the strong one that needs a grown army.
+struct MapGuards {
+  WildArmy weak, strong;
+};
+
 struct Tables {
   std::vector<Rgb> colors;                  // index 0..4
   std::map<int, std::array<int, 3>> i_c_colors;  // class -> 0..255
@@ -35,6 +41,7 @@ struct Tables {
   double CONST_ATT = 1.31, CONST_DEF = 1.01, CONST_TIER = 2, CONST_SPD = 2, CONST_ARCH = 0.7;
   std::vector<MapListEntry> maps_;
   std::map<std::string, MapFile> a_maps;    // keyed by file name "map_" + key
+  std::map<std::string, MapGuards> map_guards;  // keyed by map key
 };
 
 // The one instance, built on first use.

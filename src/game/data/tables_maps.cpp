@@ -142,7 +142,7 @@ std::vector<MapDef> mapDefs() {
       "1111111111111111111", "4444442222222444444", "4444442222222444444",
       "4444442222222444444", "4444442222222444444", "4444442222222444444",
   };
-  crowns.weak = {"usaball", 2, 2, 15, 1};
+  crowns.weak = {"britainball", 2, 1, 5, 1};
   crowns.strong = {"byzantineball", 4, 1, 50, 1};
   crowns.chestItem = 13;
   crowns.special = 2;
@@ -173,7 +173,7 @@ std::vector<MapDef> mapDefs() {
       "444444441111144444444", "444444441111144444444", "444444441111144444444",
       "444444441111144444444", "444444441111144444444", "444444441111144444444",
   };
-  heart.weak = {"italyball", 2, 1, 35, 1};
+  heart.weak = {"gambiaball", 2, 1, 5, 1};
   heart.strong = {"ottomanball", 5, 1, 50, 1};
   heart.mode = 4;
   heart.holdDate = {1, 1, 3, 1};
@@ -187,9 +187,11 @@ std::vector<MapDef> mapDefs() {
 void fillMaps(Tables& t) {
   t.maps_.clear();
   t.a_maps.clear();
+  t.map_guards.clear();
   for (const MapDef& d : mapDefs()) {
     t.maps_.push_back(d.entry);
     t.a_maps["map_" + d.entry.key] = buildMap(d);
+    t.map_guards[d.entry.key] = {d.weak, d.strong};
   }
 }
 
