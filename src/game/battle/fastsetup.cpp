@@ -9,7 +9,7 @@
 #include "engine/clock.h"
 #include "engine/services.h"
 #include "game/online/online.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 #include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 

@@ -12,7 +12,7 @@
 #include "game/battle/battle.h"
 #include "engine/clock.h"
 #include "engine/scheduler.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 #include "game/data/tables.h"
 #include "game/tutorial/tutorial.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/state.h"
 #include "game/credits/credits.h"
 #include "game/data/tables.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

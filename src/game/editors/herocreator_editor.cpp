@@ -6,7 +6,7 @@
 #include "game/core/hero_picture.h"
 #include "game/core/state.h"
 #include "game/editors/herocreator.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

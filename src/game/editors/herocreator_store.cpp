@@ -8,7 +8,7 @@
 #include "game/core/storage.h"
 #include "game/data/tables.h"
 #include "game/editors/herocreator.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

@@ -9,7 +9,7 @@
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/editors/mapeditor.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

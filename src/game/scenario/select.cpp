@@ -7,7 +7,7 @@
 #include "game/core/hero_picture.h"
 #include "game/data/catalogue.h"
 #include "game/scenario/scenario.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

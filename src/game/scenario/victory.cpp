@@ -3,7 +3,7 @@
 #include "engine/services.h"
 #include "game/core/basic.h"
 #include "game/scenario/scenario.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 
 namespace bv {
 

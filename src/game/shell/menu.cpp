@@ -9,6 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/services.h"
 #include "game/core/basic.h"
+#include "game/core/menu_route.h"
 #include "game/battle/battle.h"
 #include "game/credits/credits.h"
 #include "game/editors/editors.h"
@@ -26,8 +27,6 @@ namespace {
 SettingsRecord defaultSettings() {
   return {{"Music", 1}, {"Sounds", 1}, {"Vibrations", 1}, {"Tutorial", 0}};
 }
-
-void saveConfig() { saveTable(toJson(G().config), "cfg"); }
 
 // Routes of the menu buttons, one each so a new screen is wired in one place.
 void goCampaign() { menuDs(); }
@@ -265,7 +264,11 @@ void onBackKey() {
   menuDs();
 }
 
-void menuDs() {
+namespace {
+
+// What menuDs() shows. Installed before main() runs, so every program the
+// shell is linked into (the game, its tests, its benchmarks) returns to it.
+void showMainMenu() {
   // Whatever the way here, the lobby is left and its channels with it.
   onlineReset();
   tutorialLeft();
@@ -278,11 +281,9 @@ void menuDs() {
     fullMenu();
 }
 
-void endTutorial() {
-  G().config["Tutorial"] = 26;
-  saveConfig();
-  menuDs();
-}
+const bool kMenuRouted = (setMenuRoute(showMainMenu), true);
+
+}  // namespace
 
 bool resetTutorial(const eng::Touch& t) {
   if (t.phase != eng::Phase::Ended) return true;

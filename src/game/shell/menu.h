@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "game/core/menu_route.h"  // menuDs, endTutorial
 
 namespace bv {
 
@@ -15,8 +16,6 @@ struct StartOptions {
 void startUp();
 void onBackKey();
 void popupFull();
-void menuDs();
-void endTutorial();
 bool resetTutorial(const eng::Touch& t);
 void newsListener(int status, bool error, const std::string& body);
 void requestNews();

@@ -8,7 +8,7 @@
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
 #include "game/scenario/scenario.h"
-#include "game/shell/menu.h"
+#include "game/core/menu_route.h"
 #include "game/tutorial/overlay.h"
 #include "game/tutorial/tutorial.h"
 
