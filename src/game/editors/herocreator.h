@@ -60,7 +60,5 @@ eng::Obj heroColouredText(const std::string& text, float x, float y, float size,
 void heroBox(float x, float y, float w, float h, const std::string& title);
 // Shown over the screen when a write of "heroes" failed.
 void showCouldNotSave();
-// Selector slot i of the shared array, grown when needed.
-int& heroSlot(int i);
 
 }  // namespace bv

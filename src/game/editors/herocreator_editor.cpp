@@ -2,6 +2,7 @@
 // screen with a preview; "New" and "Edit" lead here, "Save" stores the hero.
 #include <algorithm>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
 #include "game/core/state.h"
@@ -25,19 +26,19 @@ constexpr int kPageSlot = 21, kCountrySlot = 22, kHorseSlot = 24, kStatSlot = 25
 // before it is drawn.
 void clampSlots(int countries) {
   const int attrs = std::max(3, G().attrs);
-  heroSlot(kPageSlot) = std::clamp(heroSlot(kPageSlot), 0, attrs - 3);
-  heroSlot(kCountrySlot) = std::clamp(heroSlot(kCountrySlot), 0, std::max(0, countries - 1));
-  heroSlot(kHorseSlot) = std::clamp(heroSlot(kHorseSlot), 0, 6);
-  for (int i = 0; i < 3; ++i) heroSlot(kStatSlot + i) = std::clamp(heroSlot(kStatSlot + i), 0, 16);
+  arrowSlot(kPageSlot) = std::clamp(arrowSlot(kPageSlot), 0, attrs - 3);
+  arrowSlot(kCountrySlot) = std::clamp(arrowSlot(kCountrySlot), 0, std::max(0, countries - 1));
+  arrowSlot(kHorseSlot) = std::clamp(arrowSlot(kHorseSlot), 0, 6);
+  for (int i = 0; i < 3; ++i) arrowSlot(kStatSlot + i) = std::clamp(arrowSlot(kStatSlot + i), 0, 16);
   for (int i = 2; i >= 0; --i) {  // at most 25 points in all
-    int others = heroSlot(kStatSlot + (i + 1) % 3) + heroSlot(kStatSlot + (i + 2) % 3);
-    heroSlot(kStatSlot + i) = std::min(heroSlot(kStatSlot + i), std::max(0, 16 - others));
+    int others = arrowSlot(kStatSlot + (i + 1) % 3) + arrowSlot(kStatSlot + (i + 2) % 3);
+    arrowSlot(kStatSlot + i) = std::min(arrowSlot(kStatSlot + i), std::max(0, 16 - others));
   }
 }
 
 void countryRow(const std::vector<CountryId>& list) {
   const int n = (int)list.size();
-  const int c = heroSlot(kCountrySlot);
+  const int c = arrowSlot(kCountrySlot);
   for (int d = -1; d <= 1; ++d) {
     if (c + d < 0 || c + d >= n) continue;
     eng::Obj icon = displayNewImage("img/countries/" + list[c + d] + "/1.png", kRowX + 42 * d, kCountryY);
@@ -50,7 +51,7 @@ void countryRow(const std::vector<CountryId>& list) {
 
 void attributeRow() {
   const GameState& g = G();
-  const int page = heroSlot(kPageSlot);
+  const int page = arrowSlot(kPageSlot);
   for (int i = 1; i <= 3; ++i) {
     const int id = page + i;
     const float x = kRowX + 42 * (i - 2);
@@ -64,7 +65,7 @@ void attributeRow() {
 }
 
 void horseRow() {
-  displayNewImage("img/horses/" + std::to_string(heroSlot(kHorseSlot) + 1) + ".png", kRowX, kHorseY)
+  displayNewImage("img/horses/" + std::to_string(arrowSlot(kHorseSlot) + 1) + ".png", kRowX, kHorseY)
       .setScale(0.65f, 0.65f);
   displayArrows(kRowX, kHorseY, 2.4f, heroCreatorNew, kHorseSlot, 6, kCyan);
 }
@@ -74,9 +75,9 @@ void statRows() {
   for (int i = 0; i < 3; ++i) {
     const float y = kStatY + kStatStep * i;
     const int slot = kStatSlot + i;
-    const int others = heroSlot(kStatSlot + (i + 1) % 3) + heroSlot(kStatSlot + (i + 2) % 3);
+    const int others = arrowSlot(kStatSlot + (i + 1) % 3) + arrowSlot(kStatSlot + (i + 2) % 3);
     heroLabel(labels[i], 36, y, 16);
-    displayNewText((double)(heroSlot(slot) + 3), kStatX, y, "", 16, 1, eng::Align::Center);
+    displayNewText((double)(arrowSlot(slot) + 3), kStatX, y, "", 16, 1, eng::Align::Center);
     displayArrows(kStatX, y, 1.1f, heroCreatorNew, slot, 16 - others, kCyan);
   }
 }
@@ -84,7 +85,7 @@ void statRows() {
 void preview() {
   const HeroDraft& d = G().hcc;
   gui(160, 160, kPreviewX, kPreviewY, "Preview", 2).setAlpha(0.85f);
-  HeroType h{d.name, d.country, heroSlot(kHorseSlot) + 1, d.attr, 0, 0, 0, std::nullopt};
+  HeroType h{d.name, d.country, arrowSlot(kHorseSlot) + 1, d.attr, 0, 0, 0, std::nullopt};
   drawHeroPicture(h, kPreviewX, kPreviewY + 36, 1, 1.5f);
 }
 
@@ -97,8 +98,8 @@ void heroCreator01(int id) {
   // A hand-edited row is brought into the editor's ranges.
   const auto list = editorCountries();
   auto at = std::find(list.begin(), list.end(), h.country);
-  heroSlot(kCountrySlot) = at == list.end() ? 0 : (int)(at - list.begin());
-  g.hcc.country = list.empty() ? h.country : list[heroSlot(kCountrySlot)];
+  arrowSlot(kCountrySlot) = at == list.end() ? 0 : (int)(at - list.begin());
+  g.hcc.country = list.empty() ? h.country : list[arrowSlot(kCountrySlot)];
   g.hcc.attr.clear();
   for (int a : h.attr)
     if (a >= 1 && a <= g.attrs && !isInArray(a, g.hcc.attr)) g.hcc.attr.push_back(a);
@@ -106,10 +107,10 @@ void heroCreator01(int id) {
   for (int& v : stats) v = std::clamp(v, 3, 19);
   while (stats[0] + stats[1] + stats[2] > 25) *std::max_element(stats, stats + 3) -= 1;
   for (int i = 0; i < 3; ++i) {
-    heroSlot(kStatSlot + i) = stats[i] - 3;
+    arrowSlot(kStatSlot + i) = stats[i] - 3;
     g.hcc.stats[i] = stats[i];
   }
-  heroSlot(kHorseSlot) = std::clamp(h.horse, 1, 7) - 1;
+  arrowSlot(kHorseSlot) = std::clamp(h.horse, 1, 7) - 1;
   g.hcc.name = h.name;
   g.wwww = id;
   heroCreatorNew();
@@ -126,7 +127,7 @@ void heroCreatorNew() {
   const auto list = editorCountries();
   clampSlots((int)list.size());
   heroBackdrop("img/background/menu_6.png", "Create New Hero");
-  if (!list.empty()) g.hcc.country = list[heroSlot(kCountrySlot)];
+  if (!list.empty()) g.hcc.country = list[arrowSlot(kCountrySlot)];
 
   heroBox(kRowX, 119, 260, 152, "");
   heroBox(kRowX, 248, 260, 94, "");
@@ -154,8 +155,8 @@ bool addAttr(const eng::Touch& t, const eng::Obj& toggle) {
 void heroCreatorSaveNew() {
   HeroDraft& d = G().hcc;
   d.name = "NoName";
-  d.horse = heroSlot(kHorseSlot) + 1;
-  for (int i = 0; i < 3; ++i) d.stats[i] = heroSlot(kStatSlot + i) + 3;
+  d.horse = arrowSlot(kHorseSlot) + 1;
+  for (int i = 0; i < 3; ++i) d.stats[i] = arrowSlot(kStatSlot + i) + 3;
   heroCreatorSave();
 }
 

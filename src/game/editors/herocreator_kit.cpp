@@ -10,12 +10,6 @@ namespace {
 constexpr int kMessageLayer = 63;
 }  // namespace
 
-int& heroSlot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
-
 void heroBackdrop(const std::string& background, const std::string& title) {
   cleanImg();
   displayNewImage(background, 240, 160);

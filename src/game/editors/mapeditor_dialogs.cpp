@@ -3,6 +3,7 @@
 // editMap remembered, and only on "Confirm".
 #include <algorithm>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/editors/mapeditor.h"
@@ -14,16 +15,10 @@ namespace {
 const eng::Color kYellow{1, 1, 0};
 const int kAmounts[5] = {5, 15, 35, 50, 100};
 
-int& slot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
-
 // A selector's value, kept within what the selector offers.
 int clampedSlot(int i, int max) {
-  slot(i) = std::clamp(slot(i), 0, std::max(0, max));
-  return slot(i);
+  arrowSlot(i) = std::clamp(arrowSlot(i), 0, std::max(0, max));
+  return arrowSlot(i);
 }
 
 eng::Obj yellowText(const std::string& s, float x, float y, float size = 18) {
@@ -113,7 +108,7 @@ void mapEditorChoose3() {
 }
 
 void mapEditorChoose3Accept(CastleChoice c) {
-  slot(14) = 0;
+  arrowSlot(14) = 0;
   G().me_map2.nextCity = c.cityid + 1;
   place(1, double(c.cityid), c.owner);
 }
@@ -159,7 +154,7 @@ void mapEditorChoose4() {
 
 void mapEditorChoose4Accept(const WildArmy& c) {
   // The amount stays for the next army.
-  slot(15) = slot(16) = slot(17) = 0;
+  arrowSlot(15) = arrowSlot(16) = arrowSlot(17) = 0;
   place(843, c, std::nullopt, /*keepOwner=*/true);
 }
 
@@ -197,9 +192,9 @@ void mapEditorChoose5() {
 }
 
 void mapEditorChoose5Accept() {
-  GameDate hold{slot(44) + 1, slot(45) + 1, slot(46) + 1, slot(47) + 1};
-  int type = slot(11) + 3;
-  for (int i : {11, 44, 45, 46, 47}) slot(i) = 0;
+  GameDate hold{arrowSlot(44) + 1, arrowSlot(45) + 1, arrowSlot(46) + 1, arrowSlot(47) + 1};
+  int type = arrowSlot(11) + 3;
+  for (int i : {11, 44, 45, 46, 47}) arrowSlot(i) = 0;
   const auto e = G().eeee;
   if (MapCell* c = dialogCell()) {
     c->code = 4;
@@ -233,8 +228,8 @@ void mapEditorChoose6() {
 }
 
 void mapEditorChoose6Accept() {
-  int kind = slot(12) + 1, special = slot(20);
-  slot(12) = slot(20) = 0;
+  int kind = arrowSlot(12) + 1, special = arrowSlot(20);
+  arrowSlot(12) = arrowSlot(20) = 0;
   place(6, double(kind), special);
 }
 
@@ -274,8 +269,8 @@ void mapEditorChoose7() {
 }
 
 void mapEditorChoose7Accept() {
-  int mode = slot(49) + 1, choice = slot(50) + 1;
-  slot(49) = slot(50) = 0;
+  int mode = arrowSlot(49) + 1, choice = arrowSlot(50) + 1;
+  arrowSlot(49) = arrowSlot(50) = 0;
   place(10, double(mode), choice);
 }
 

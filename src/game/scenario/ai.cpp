@@ -9,6 +9,7 @@
 
 #include "engine/clock.h"
 #include "engine/scheduler.h"
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/scenario/ai.h"
@@ -130,8 +131,7 @@ void equip(int p) {
       if (k < 0) continue;
       if (wears(g.sc_heroes[i], slot)) itemTouch(wornItem(HeroListPos{i}, slot));
       const int size = (int)g.sc_heroes[i].pocket.size();
-      if ((int)g.arrows.size() <= kPocketPage) g.arrows.resize(kPocketPage + 1, 0);
-      int& page = g.arrows[kPocketPage];
+      int& page = arrowSlot(kPocketPage);
       page = std::clamp(page, std::max(0, k - 3), std::min(k, std::max(0, size - 4)));
       pocketTouch(pocketBox(HeroListPos{i}, k + 1 - page));
     }
