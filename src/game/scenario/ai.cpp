@@ -99,15 +99,17 @@ void build(int p) {
 }
 
 void buy(int p) {
+  const ScenarioPlayer* player = playerById(p);
+  if (!player) return;
   auto& cities = G().sc_cities;
-  for (size_t i = 0; i < cities.size(); ++i)
+  for (size_t i = 0; i < cities.size(); ++i) {
+    if (cities[i].owner != p) continue;
     for (int tier = 5; tier >= 1; --tier) {
-      if (cities[i].owner != p || !isInArray(std::to_string(tier), cities[i].buildings)) continue;
-      const ScenarioPlayer* player = playerById(p);
-      if (!player) return;
+      if (!isInArray(std::to_string(tier), cities[i].buildings)) continue;
       G().count = purchaseAmount(*player, cities[i], tier);
       countBar5(acceptAmount(cities[i].cityid, tier));
     }
+  }
 }
 
 void hire(int p) {
