@@ -5,6 +5,7 @@
 
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
+#include "game/data/colours.h"
 #include "game/data/tables.h"
 #include "game/editors/mapeditor.h"
 
@@ -259,10 +260,7 @@ void mapEditorChoose7() {
     chest.setScale(1.4f, 1.4f);
   }
   eng::Obj label = displayNewText(shown, kWindowX, kWindowY + 40, "", 18, 1, eng::Align::Center);
-  auto it = classes.find(cls);
-  eng::Color tint = it == classes.end() ? kYellow
-                                        : eng::Color{it->second[0] / 255.0f, it->second[1] / 255.0f,
-                                                     it->second[2] / 255.0f};
+  const eng::Color tint = itemClassColour(cls).value_or(kYellow);
   label.setFill(tint);
   chest.setFill(tint);
   displayArrows(kWindowX, kWindowY + 40, arrowSpacing(label), mapEditorChoose7, 50, max, kYellow);

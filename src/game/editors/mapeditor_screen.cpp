@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/scheduler.h"
 #include "game/core/basic.h"
+#include "game/data/colours.h"
 #include "game/data/tables.h"
 #include "game/editors/mapeditor.h"
 #include "game/core/menu_route.h"
@@ -40,13 +41,6 @@ constexpr float kTabY = 18, kTabSize = 32;
 constexpr float kCell = 34, kPaletteX = 19, kPaletteY = 55;
 constexpr float kColumnX = 164;
 
-eng::Color groundTint(int ground) {
-  const auto& gs = tables().grounds;
-  if (ground < 1 || ground > (int)gs.size()) return {1, 1, 1};
-  const GroundType& g = gs[ground - 1];
-  return {g.r / 255.0f, g.g / 255.0f, g.b / 255.0f};
-}
-
 std::string elementPicture(int tab, int n) {
   if (tab == 1) return "img/map/ground.png";
   return "img/map/" + std::string(kElementFolder[tab - 1]) + "/" + std::to_string(n) + ".png";
@@ -74,7 +68,7 @@ void entryPicture(int tab, int n, float x, float y, float box) {
   }
   eng::Obj o = displayNewImage(elementPicture(tab, n), x, y);
   fit(o, box);
-  if (tab == 1) o.setFill(groundTint(n));
+  if (tab == 1) o.setFill(groundColour(n));
 }
 
 bool entryExists(int tab, int n) {
@@ -198,11 +192,8 @@ void drawObject(const MapCell& c, float x, float y) {
     return;
   }
   eng::Obj o = displayNewImage(elementPicture(3, c.code), x, y, 4);
-  if (c.code == 10 && mode == 2) {
-    auto it = tables().i_c_colors.find(choice);
-    if (it != tables().i_c_colors.end())
-      o.setFill(it->second[0] / 255.0f, it->second[1] / 255.0f, it->second[2] / 255.0f);
-  }
+  if (c.code == 10 && mode == 2)
+    if (auto colour = itemClassColour(choice)) o.setFill(*colour);
 }
 
 void drawScrollArrows() {
@@ -334,7 +325,7 @@ void displayMap() {
       float px = viewX(i), py = viewY(j);
       if (c.ground > 0) {
         eng::Obj g = displayNewImage("img/map/ground.png", px, py, 4);
-        g.setFill(groundTint(c.ground));
+        g.setFill(groundColour(c.ground));
         g.setNum("xx", x).setNum("yy", y);
         g.setHandler([x, y](const eng::Touch& t) {
           editMap(t.phase, x, y);

@@ -1,0 +1,14 @@
+// Colours the static tables hold as 0..255 channels, as the scene takes them.
+#pragma once
+#include <optional>
+
+#include "engine/scene.h"
+
+namespace bv {
+
+// The tint of a ground (white for an id the table does not have).
+eng::Color groundColour(int ground);
+// The colour of an item class, when the table has one.
+std::optional<eng::Color> itemClassColour(int cls);
+
+}  // namespace bv
