@@ -128,7 +128,6 @@ void put(T& field, const T& v) {
   field = v;
   detail::markChanged();
 }
-bool sameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 const detail::ObjectData& view(uint32_t id) {
   if (auto* d = find(id)) return *d;
   static const detail::ObjectData d;
@@ -197,11 +196,7 @@ Obj& Obj::setAlpha(float a) {
   return apply(*this, [&](auto& d) { put(d.alpha, a); });
 }
 Obj& Obj::setFill(Color c) {
-  return apply(*this, [&](auto& d) {
-    if (sameColor(d.fill, c)) return;
-    d.fill = c;
-    detail::markChanged();
-  });
+  return apply(*this, [&](auto& d) { put(d.fill, c); });
 }
 Obj& Obj::setWidth(float w) {
   return apply(*this, [&](auto& d) {
@@ -232,7 +227,7 @@ Obj& Obj::setOutline(float width, Color c) {
   return apply(*this, [&](auto& d) {
     if (d.kind != Kind::Text) return;
     width = std::isfinite(width) ? std::clamp(width, 0.0f, 8.0f) : 0.0f;
-    if (d.outlineW == width && sameColor(d.outlineColor, c)) return;
+    if (d.outlineW == width && d.outlineColor == c) return;
     d.outlineW = width;
     d.outlineColor = c;
     detail::markChanged();

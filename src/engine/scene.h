@@ -15,6 +15,7 @@ constexpr int kLogicalH = 320;
 
 struct Color {
   float r = 1, g = 1, b = 1;
+  bool operator==(const Color&) const = default;
 };
 
 enum class Phase { Began, Moved, Ended, Cancelled };
