@@ -18,7 +18,6 @@ namespace {
 constexpr int64_t kFrameMs = 16;       // about 60 frames a second
 constexpr int64_t kHttpPollMs = 10;    // transfers keep moving while we wait
 constexpr int64_t kMessagingPollMs = 10;  // so do messages while a broker connection is open
-constexpr int64_t kCaretMs = 500;      // the caret's blink
 constexpr int64_t kLongestWaitMs = 1000;
 
 uint64_t gDrawnVersion = 0;
@@ -30,7 +29,7 @@ uint64_t gFrames = 0;
 // -1 while no field is edited, else whether the caret shows.
 int caretPhase() {
   if (!editingField()) return -1;
-  return int((nowMs() / kCaretMs) % 2 == 0);
+  return int(detail::caretShown(nowMs()));
 }
 }  // namespace
 
@@ -60,7 +59,7 @@ int64_t loopWaitMs() {
   if (due != INT64_MAX) wait = std::min(wait, std::max<int64_t>(0, due - now));
   if (httpPending() > 0) wait = std::min(wait, kHttpPollMs);
   if (messagingActive()) wait = std::min(wait, kMessagingPollMs);
-  if (editingField()) wait = std::min(wait, kCaretMs - now % kCaretMs);
+  if (editingField()) wait = std::min(wait, detail::kCaretMs - now % detail::kCaretMs);
   return wait;
 }
 

@@ -326,7 +326,7 @@ void drawField(SDL_Renderer* r, RendererCache& c, const ObjectData& d, const SDL
     SDL_FRect dst{tx, ty, tw * cs, th * cs};
     SDL_RenderCopyF(r, t, nullptr, &dst);
   }
-  if (editingField().id() == d.id && (nowMs() / 500) % 2 == 0) {
+  if (editingField().id() == d.id && caretShown(nowMs())) {
     float ch = std::max(th, size) * cs;
     fillRect(r, SDL_FRect{tx + tw * cs + cs, box.y + (box.h - ch) / 2, std::max(1.0f, cs), ch}, ink, a);
   }

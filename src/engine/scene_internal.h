@@ -50,6 +50,11 @@ struct ObjectData {
 void markChanged();
 uint64_t sceneVersion();
 
+// The edited field's caret blinks, shown and hidden for kCaretMs each; the
+// renderer draws it and the main loop wakes for it by the same clock.
+constexpr int64_t kCaretMs = 500;
+inline bool caretShown(int64_t nowMs) { return (nowMs / kCaretMs) % 2 == 0; }
+
 // Lookup; nullptr for unknown or removed ids.
 ObjectData* find(uint32_t id);
 // Creates an object at the end of the draw list.
