@@ -3,7 +3,7 @@
 // drawn again on every move of a finger along it.
 #include <benchmark/benchmark.h>
 
-#include "headless.h"
+#include "built_in_scenario.h"
 #include "engine/app.h"
 #include "engine/scene.h"
 #include "game/core/basic.h"
@@ -14,13 +14,7 @@
 namespace {
 
 void twinRiversCastle() {
-  bvb::ensureHeadless();
-  eng::clearScene();
-  bv::resetGameState();
-  bv::G().battle.reset();
-  bv::reloadHeroes();
-  const bv::MapFile& m = bv::tables().a_maps.at("map_twin_rivers");
-  bv::buildScenario({m.grid, bv::citiesOfGrid(m.grid), m.mode}, {0, 3}, {0, 0}, {});
+  bvb::startBuiltInScenario("twin_rivers", {0, 3}, {0, 0});
   bv::ScCity& c = bv::G().sc_cities.front();
   c.owner = 1;
   c.buildings = {"m", "1", "2", "3", "4", "5"};

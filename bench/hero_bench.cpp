@@ -9,18 +9,12 @@
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
-#include "headless.h"
+#include "built_in_scenario.h"
 
 namespace {
 
 void twinRivers() {
-  bvb::ensureHeadless();
-  eng::clearScene();
-  bv::resetGameState();
-  bv::G().battle.reset();  // the load-time stub record
-  bv::reloadHeroes();
-  const bv::MapFile& m = bv::tables().a_maps.at("map_twin_rivers");
-  bv::buildScenario({m.grid, bv::citiesOfGrid(m.grid), m.mode}, {0, 4}, {0, 0}, {});
+  bvb::startBuiltInScenario("twin_rivers", {0, 4}, {0, 0});
   bv::ScenarioHero& h = bv::G().sc_heroes[0];
   h.items = {1, 5, 9, 13};
   for (int i = 0; i < 12; ++i) h.pocket.push_back(i % 16 + 1);

@@ -11,18 +11,12 @@
 #include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
-#include "headless.h"
+#include "built_in_scenario.h"
 
 namespace {
 
 void heartOfTheContinent() {
-  bvb::ensureHeadless();
-  eng::clearScene();
-  bv::resetGameState();
-  bv::G().battle.reset();
-  bv::reloadHeroes();
-  const bv::MapFile& m = bv::tables().a_maps.at("map_heart_of_continent");
-  bv::buildScenario({m.grid, bv::citiesOfGrid(m.grid), m.mode}, {0, 3, 7, 9}, {1, 0, 1, 0}, {});
+  bvb::startBuiltInScenario("heart_of_continent", {0, 3, 7, 9}, {1, 0, 1, 0});
   auto& g = bv::G();
   const bv::CellXY around[4] = {{9, 9}, {13, 9}, {9, 13}, {13, 13}};
   for (int i = 0; i < 4; ++i) g.sc_heroes[i].pos = around[i];
