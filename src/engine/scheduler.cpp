@@ -256,11 +256,8 @@ int64_t nextDueMs() {
   return gQueue.empty() ? INT64_MAX : gQueue.top().due;
 }
 
-bool tweenRunning() {
-  for (auto& [seq, _] : gActive)
-    if (gEntries.count(seq)) return true;
-  return false;
-}
+// A tween leaves gActive whenever its entry goes (ended or cancelled).
+bool tweenRunning() { return !gActive.empty(); }
 
 void runDue() {
   int64_t now = nowMs();
