@@ -18,6 +18,10 @@ eng::Obj drawHighlight(const Highlight& h) {
   return o;
 }
 
+Highlight onCell(int col, int row, float sx, float sy, bool touch) {
+  return {cellX(col) + 8, cellY(row) + 8, sx, sy, touch};
+}
+
 void drawLesson(const std::string& text, float y, float size) {
   float w = 0, h = 0;
   eng::measureText(text, size, &w, &h);
@@ -34,7 +38,7 @@ void tutorialMoveHint() {
 void tutorialEngageHint() {
   cleanImg(kOverlayLayer);
   drawLesson(kEngageLesson, 60);
-  drawHighlight({cellX(7) + 8, cellY(2) + 8, 1, 1, false});
+  drawHighlight(onCell(7, 2, 1, 1));
 }
 
 void tutorialComputerNote() {

@@ -18,6 +18,9 @@ struct Highlight {
   bool touch = false;
 };
 eng::Obj drawHighlight(const Highlight& h);
+// A highlight over a battle cell sits on the stack's count label, 8 right
+// of and 8 below the cell's centre.
+Highlight onCell(int col, int row, float sx, float sy, bool touch = false);
 // A centred lesson at height y on a panel 15 wider and higher than the
 // text, the text over the panel. Neither takes touches.
 void drawLesson(const std::string& text, float y, float size = 20);

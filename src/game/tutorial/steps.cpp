@@ -29,12 +29,6 @@ struct Step {
   float size = 20;
 };
 
-// A highlight over a battle cell sits on the stack's count label, 8 right
-// of and 8 below the cell's centre.
-Highlight onCell(int col, int row, float sx, float sy, bool touch = false) {
-  return {cellX(col) + 8, cellY(row) + 8, sx, sy, touch};
-}
-
 // Each frame encloses what its lesson is about on this game's screens: the
 // rows of the setup copy, the spell cell, the map picker, a selection row's
 // label and pickers, the "Credits!" button.
