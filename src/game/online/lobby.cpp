@@ -64,7 +64,9 @@ void matched(OnlineLobby& lb, const LobbyMessage& other, const std::array<int, 5
 }
 
 std::array<int, 5> rollSizes() {
-  return {eng::rnd(10, 15), eng::rnd(5, 15), eng::rnd(1, 10), eng::rnd(1, 10), eng::rnd(1, 10)};
+  std::array<int, 5> sizes;
+  for (int i = 0; i < 5; ++i) sizes[i] = eng::rnd(kSizeLo[i], kSizeHi[i]);
+  return sizes;
 }
 
 // Every channel of a lost connection reports it: one try per loss.

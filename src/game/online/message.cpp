@@ -22,11 +22,9 @@ bool whole(const json& v, long long lo, long long hi, int& out) {
 }
 
 bool readSizes(const json& v, std::array<int, 5>& out) {
-  static constexpr int kLo[5] = {10, 5, 1, 1, 1};
-  static constexpr int kHi[5] = {15, 15, 10, 10, 10};
   if (!v.is_array() || v.size() != 5) return false;
   for (int i = 0; i < 5; ++i)
-    if (!whole(v[i], kLo[i], kHi[i], out[i])) return false;
+    if (!whole(v[i], kSizeLo[i], kSizeHi[i], out[i])) return false;
   return true;
 }
 }  // namespace

@@ -31,6 +31,9 @@ void onlineReset();
 constexpr int kMaxDeviceId = 100000000;
 constexpr int kMaxListed = 50;  // rooms, and invitations, at most
 constexpr size_t kMaxLobbyMessage = 512;
+// The five stack sizes the inviter rolls for both devices, each within its
+// bounds; the host refuses sizes outside them.
+constexpr std::array<int, 5> kSizeLo{10, 5, 1, 1, 1}, kSizeHi{15, 15, 10, 10, 10};
 
 // Enters the lobby: fresh lists, a new connection, subscribed and announced.
 // The caller has set selectedCountry, hero and type.
