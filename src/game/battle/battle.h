@@ -42,7 +42,8 @@ std::pair<int, int> addFastBattleHeroes(int hid1, int hid2);
 // The battleground of a uniformly random row of the grounds.
 std::string randomGround();
 void placeArmy(Battle& b, const Army& army, int side);
-// The side's hero: id in battle.hero[side-1] looked up by mode (last match).
+// The side's hero: id in battle.hero[side-1] looked up by mode (a fast
+// battle's last match, a scenario hero by its identity).
 struct BattleHeroRef {
   int* mana = nullptr;
   int level = 5;

@@ -30,13 +30,6 @@ struct SideRecord {
   bool beaten = false;
 };
 
-ScenarioHero* heroWithId(int id) {
-  ScenarioHero* found = nullptr;
-  for (ScenarioHero& h : G().sc_heroes)
-    if (h.id == id) found = &h;
-  return found;
-}
-
 int experienceOf(const Army& army) {
   int sum = 0;
   for (const auto& s : army)
@@ -52,7 +45,7 @@ SideRecord recordSide(const Battle& b, int side) {
   };
   if (b.hero[side - 1] != 0) {
     r.heroId = b.hero[side - 1];
-    if (const ScenarioHero* h = heroWithId(r.heroId)) {
+    if (const ScenarioHero* h = heroById(r.heroId)) {
       r.owner = h->owner;
       r.heroCell = h->pos;
       copyFilled(h->army);
@@ -138,7 +131,7 @@ void writeBack(const SideRecord& me, const SideRecord& other) {
   auto& g = G();
   if (!me.beaten) {
     if (me.heroId != 0) {
-      if (ScenarioHero* h = heroWithId(me.heroId)) h->army = me.survivors;
+      if (ScenarioHero* h = heroById(me.heroId)) h->army = me.survivors;
     } else if (me.cityid != 0) {
       if (ScCity* c = cityById(me.cityid)) c->army = me.survivors;
     }
@@ -146,7 +139,7 @@ void writeBack(const SideRecord& me, const SideRecord& other) {
     return;
   }
   const int value = experienceOf(me.before);
-  ScenarioHero* winner = other.heroId != 0 ? heroWithId(other.heroId) : nullptr;
+  ScenarioHero* winner = other.heroId != 0 ? heroById(other.heroId) : nullptr;
   if (me.heroId != 0) {
     if (winner) gainExperience(*winner, value);
     std::erase_if(g.sc_heroes, [&](const ScenarioHero& h) { return h.id == me.heroId; });

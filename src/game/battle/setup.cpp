@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
+#include "game/scenario/scenario.h"
 
 namespace bv {
 
@@ -36,13 +37,6 @@ const HeroType* heroTypeAt(int hid) {
   auto& hs = G().heroes;
   if (hid >= 1 && hid <= (int)hs.size()) return &hs[hid - 1];
   return nullptr;
-}
-
-ScenarioHero* scenarioHeroById(int id) {
-  ScenarioHero* found = nullptr;
-  for (auto& h : G().sc_heroes)
-    if (h.id == id) found = &h;  // the last match wins
-  return found;
 }
 
 // A scenario side that the computer plays is played as "AI (Easy)": the other
@@ -124,7 +118,7 @@ BattleHeroRef battleHero(int side) {
   if (!g.battle || side < 1 || side > 2) return {};
   int id = g.battle->hero[side - 1];
   if (id == 0) return {};
-  if (g.battle->mode == 2) return heroRef(scenarioHeroById(id));
+  if (g.battle->mode == 2) return heroRef(heroById(id));
   return heroRef(fastHeroById(id));
 }
 
@@ -281,7 +275,7 @@ void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int 
   for (int side = 1; side <= 2; ++side) {
     const int id = b.hero[side - 1];
     if (id == 0) continue;
-    ScenarioHero* h = scenarioHeroById(id);
+    ScenarioHero* h = heroById(id);
     if (!h) {
       b.hero[side - 1] = 0;  // no such hero: the side fights without one
       continue;
