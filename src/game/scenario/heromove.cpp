@@ -112,7 +112,7 @@ void doTakeItem(int h) {
   ScenarioHero& hero = g.sc_heroes[h];
   MapCell* c = scCell(hero.pos.x, hero.pos.y);
   if (!c || c->code != 10) return;
-  const int kind = std::holds_alternative<double>(c->data) ? (int)std::get<double>(c->data) : 0;
+  const int kind = cellKind(*c);
   const int value = c->owner.value_or(0);
   const auto& items = tables().items;
   if (kind == 1 && item(value)) {

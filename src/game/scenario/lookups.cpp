@@ -71,6 +71,11 @@ int cellCityId(const MapCell& c) {
   return 0;
 }
 
+int cellKind(const MapCell& c) {
+  if (auto* n = std::get_if<double>(&c.data)) return (int)*n;
+  return 0;
+}
+
 CellXY castleOf(int cityid) {
   const auto& m = G().sc_map;
   for (int x = 1; x <= (int)m.size(); ++x)

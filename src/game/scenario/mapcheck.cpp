@@ -27,11 +27,6 @@ int specialSpells() {
   return n;
 }
 
-int kindOf(const MapCell& c) {
-  if (auto* n = std::get_if<double>(&c.data)) return (int)*n;
-  return 0;
-}
-
 // The problem of one cell's object ("" when fine).
 std::string objectProblem(const MapCell& c, int y, int h, int players) {
   if (!knownCode(c.code)) return "A map object has an unknown code.";
@@ -45,14 +40,14 @@ std::string objectProblem(const MapCell& c, int y, int h, int players) {
         return "The capture base is held by a player the map does not have.";
       break;
     case 6: {
-      int kind = kindOf(c);
+      int kind = cellKind(c);
       int pick = c.owner.value_or(0);
       if (kind < 1 || kind > 3 || (kind == 3 && (pick < 0 || pick > specialSpells())))
         return "A spell tower has an unknown kind or spell.";
       break;
     }
     case 10: {
-      int kind = kindOf(c), what = c.owner.value_or(0);
+      int kind = cellKind(c), what = c.owner.value_or(0);
       bool ok = (kind == 1 && what >= 1 && what <= (int)t.items.size()) ||
                 (kind == 2 && t.i_c_colors.count(what));
       if (!ok) return "A chest holds an unknown item.";

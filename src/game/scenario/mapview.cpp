@@ -47,7 +47,7 @@ void drawObject(MapCell& cell, int x, int y, float sx, float sy) {
     scListen(o, moveCamera);
     return;
   }
-  const int kind = std::holds_alternative<double>(cell.data) ? (int)std::get<double>(cell.data) : 0;
+  const int kind = cellKind(cell);
   if (code == 10 && kind == 1) {
     // The item itself lies there; a tap goes through to the tile.
     eng::Obj o = displayNewImage("img/items/" + std::to_string(cell.owner.value_or(0)) + ".png", sx,

@@ -162,6 +162,9 @@ int heroAt(int x, int y);
 // The castle cell of a city, {0, 0} when the map has none.
 CellXY castleOf(int cityid);
 int cellCityId(const MapCell& c);
+// The number a map object carries (a spell tower's or a chest's kind), 0 when
+// it carries none.
+int cellKind(const MapCell& c);
 
 // ---- hero moves and map objects -----------------------------------------------------------------
 // Nothing here acts while a battle record exists. Heroes are named by their

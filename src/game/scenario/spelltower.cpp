@@ -44,7 +44,7 @@ void showDetails(const SpellRecord& s) {
 }  // namespace
 
 std::vector<int> towerOffer(const MapCell& tower) {
-  const int kind = std::holds_alternative<double>(tower.data) ? (int)std::get<double>(tower.data) : 0;
+  const int kind = cellKind(tower);
   const int choice = tower.owner.value_or(0);
   std::vector<int> out;
   const int n = spellCount();
