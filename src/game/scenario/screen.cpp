@@ -49,15 +49,10 @@ void cityList(int me) {
     castle.setAlpha(0.6f);
     displayNewImage("img/countries/" + c.country + "/1.png", kCityColumnX, y).setAlpha(0.2f);
     // The entry leads to the cell below the castle its owner holds.
-    for (int x = 1; x <= mapW(); ++x)
-      for (int yy = 1; yy <= mapH(); ++yy) {
-        const MapCell& cell = *scCell(x, yy);
-        if (cell.code == 1 && cellCityId(cell) == c.cityid && cell.owner.value_or(0) == me) {
-          castle.setNum("cx", x).setNum("cy", yy + 1);
-          scListen(castle, ccTouch);
-          return;
-        }
-      }
+    const CellXY at = castleOf(c.cityid);
+    if (at.x == 0 || scCell(at.x, at.y)->owner.value_or(0) != me) return;
+    castle.setNum("cx", at.x).setNum("cy", at.y + 1);
+    scListen(castle, ccTouch);
   });
 }
 
