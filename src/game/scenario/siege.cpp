@@ -5,7 +5,7 @@
 
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
-#include "game/scenario/scenario.h"
+#include "game/scenario/castle.h"
 
 namespace bv {
 
@@ -39,7 +39,7 @@ void backToMap() {
 
 bool defended(const ScCity& c) {
   for (const auto& slot : c.army)
-    if (slot && !slot->country.empty() && slot->country != "0") return true;
+    if (holdsStack(slot)) return true;
   return false;
 }
 
