@@ -18,7 +18,6 @@ bool openMapDialog(const std::string& title) {
   if (!hideMapWindow()) return false;
   gui(288, 288, kMapDialogX, kMapDialogY, title, 1);
   newButton(kMapDialogX, kMapDialogExitY, "Exit", 20, "", [] { displayScenarioAlt(); }, 128);
-  G().dontMoveCamera = 1;
   return true;
 }
 
