@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
 #include "game/battle/battle.h"
@@ -20,12 +21,6 @@ namespace {
 const char* const kTypeNames[2] = {"One-tier", "Standard"};
 const char* const kControllerNames[4] = {"Human", "AI (Easy)", "AI (Normal)", "AI (Hard)"};
 const eng::Color kCyan{0, 1, 1};
-
-int& slot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
 
 int pickHero(const std::vector<CountryId>& list, int idx) {
   int n = (int)G().heroes.size();
@@ -62,26 +57,26 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
   const float cx = l.columnX[side - 1], hy = l.heroY[side - 1];
   const int countrySlot = side, heroSlot = 8 + side, ctrlSlot = 51 + side;
   int n = (int)list.size();
-  if (slot(countrySlot) > n - 1) slot(countrySlot) = std::max(0, n - 1);
-  if (slot(countrySlot) < 0) slot(countrySlot) = 0;
+  if (arrowSlot(countrySlot) > n - 1) arrowSlot(countrySlot) = std::max(0, n - 1);
+  if (arrowSlot(countrySlot) < 0) arrowSlot(countrySlot) = 0;
 
   // controller
-  int ctrl = std::clamp(slot(ctrlSlot), 0, 3);
+  int ctrl = std::clamp(arrowSlot(ctrlSlot), 0, 3);
   gui(108, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);  // clear of its arrows
   displayNewText(kControllerNames[ctrl], cx, l.controllerY, "", 18, 1, eng::Align::Center);
   displayArrows(cx, l.controllerY, l.sideSpacing, redraw, ctrlSlot, 1, kCyan);
 
   // country: previous, chosen, next
-  drawCountryChoice(list, slot(countrySlot), cx, l.countryY);
+  drawCountryChoice(list, arrowSlot(countrySlot), cx, l.countryY);
   displayArrows(cx, l.countryY, l.sideSpacing, redraw, countrySlot, n - 1, kCyan);
 
   // hero and its stats
   auto& hs = G().heroes;
   int nh = (int)hs.size();
-  if (slot(heroSlot) > nh - 1) slot(heroSlot) = std::max(0, nh - 1);
-  if (slot(heroSlot) < 0) slot(heroSlot) = 0;
+  if (arrowSlot(heroSlot) > nh - 1) arrowSlot(heroSlot) = std::max(0, nh - 1);
+  if (arrowSlot(heroSlot) < 0) arrowSlot(heroSlot) = 0;
   if (nh > 0) {
-    const HeroType& h = hs[slot(heroSlot)];
+    const HeroType& h = hs[arrowSlot(heroSlot)];
     drawHeroPicture(h, cx + l.heroDx, hy);
     drawHeroStats(h, cx + l.statsDx, hy + l.statsDy, 1, l.statsW);
   }
@@ -91,14 +86,14 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
 }  // namespace
 
 void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
-  slot(5) = std::clamp(slot(5), 0, 1);
-  slot(6) = std::clamp(slot(6), 0, 4);
+  arrowSlot(5) = std::clamp(arrowSlot(5), 0, 1);
+  arrowSlot(6) = std::clamp(arrowSlot(6), 0, 4);
   displayNewText("Type", l.typeLabelX, l.typeY, "", 20, 1, eng::Align::Center);
   gui(110, 28, 240, l.typeY, "", 2).setAlpha(0.7f);
-  displayNewText(kTypeNames[slot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
+  displayNewText(kTypeNames[arrowSlot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
   displayArrows(240, l.typeY, 2, redraw, 5, 1, kCyan);
 
-  const int tier = slot(6) + 1;
+  const int tier = arrowSlot(6) + 1;
   displayNewText("Tier", l.tierLabelX, l.tierY, "", 20, 1, eng::Align::Center);
   for (int d = -1; d <= 1; ++d) {
     int t = tier + d;
@@ -110,7 +105,7 @@ void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
   displayArrows(240, l.tierY, 2, redraw, 6, 4, kCyan);
 
   displayNewText("Country", 240, l.countryLabelY, "", 20, 1, eng::Align::Center);
-  auto list = eligibleCountries(slot(5), tier);
+  auto list = eligibleCountries(arrowSlot(5), tier);
   if (list.empty())
     displayNewText("No country fits this type and tier.", 240, 190, "", 16, 1, eng::Align::Center)
         .setFill(1, 0.85f, 0.3f);
@@ -119,22 +114,22 @@ void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
 }
 
 void rollFastBattle() {
-  slot(5) = 1;
-  slot(6) = eng::rnd(2, 4);
-  auto list = eligibleCountries(slot(5), slot(6) + 1);
+  arrowSlot(5) = 1;
+  arrowSlot(6) = eng::rnd(2, 4);
+  auto list = eligibleCountries(arrowSlot(5), arrowSlot(6) + 1);
   int n = (int)list.size();
   if (n == 0) {
-    slot(1) = slot(2) = 0;
+    arrowSlot(1) = arrowSlot(2) = 0;
   } else {
-    slot(1) = eng::rnd(0, n - 1);
-    slot(2) = slot(1);
+    arrowSlot(1) = eng::rnd(0, n - 1);
+    arrowSlot(2) = arrowSlot(1);
     // With a single country both sides share it; otherwise draw until they
     // differ, with a bounded number of draws.
-    for (int i = 0; n > 1 && slot(2) == slot(1); ++i)
-      slot(2) = i < 64 ? eng::rnd(0, n - 1) : (slot(1) + 1) % n;
+    for (int i = 0; n > 1 && arrowSlot(2) == arrowSlot(1); ++i)
+      arrowSlot(2) = i < 64 ? eng::rnd(0, n - 1) : (arrowSlot(1) + 1) % n;
   }
-  slot(9) = pickHero(list, slot(1));
-  slot(10) = pickHero(list, slot(2));
+  arrowSlot(9) = pickHero(list, arrowSlot(1));
+  arrowSlot(10) = pickHero(list, arrowSlot(2));
   fastBattle();
 }
 
@@ -155,9 +150,9 @@ void fastBattle() {
 
 void startBattle() {
   auto& g = G();
-  if (eligibleCountries(slot(5), slot(6) + 1).empty()) return;  // nothing to fight with
+  if (eligibleCountries(arrowSlot(5), arrowSlot(6) + 1).empty()) return;  // nothing to fight with
   if (g.heroes.empty()) return;
-  auto [h1, h2] = addFastBattleHeroes(slot(9) + 1, slot(10) + 1);
+  auto [h1, h2] = addFastBattleHeroes(arrowSlot(9) + 1, arrowSlot(10) + 1);
   if (!g.battle || g.battle->shortForm) g.battle = freshBattle();
   g.battle->ground = randomGround();
   prepareBattle(h1, h2);

@@ -7,6 +7,7 @@
 
 #include "game/battle/battle.h"
 #include "engine/clock.h"
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
@@ -19,12 +20,6 @@ namespace {
 // columns (1 -> 11, 2 -> 10).
 constexpr int kSlotRow[5] = {1, 2, 3, 1, 3};
 constexpr int kSlotCol[5] = {1, 1, 1, 2, 2};
-
-int& arrowSlot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
 
 FastBattleHero* fastHeroById(int id) {
   FastBattleHero* found = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
@@ -129,9 +130,8 @@ void drawSpellList(const SpellListView& v) {
   const std::vector<int>& spells = hero.spells ? *hero.spells : none;
   int pages = ((int)spells.size() + kPerPage - 1) / kPerPage;
   if (pages < 1) pages = 1;
-  if ((int)g.arrows.size() <= kPageSlot) g.arrows.resize(kPageSlot + 1, 0);
   // Without page turns the list shows its first page.
-  int page = v.pageTurn ? g.arrows[kPageSlot] : 0;
+  int page = v.pageTurn ? arrowSlot(kPageSlot) : 0;
   displayArrows(240, 52, 1, v.pageTurn, kPageSlot, v.pageTurn ? pages - 1 : 0);
 
   for (int j = 1; j <= 3; ++j)

@@ -4,6 +4,7 @@
 // the screen opens and whenever the addressee changes.
 #include <algorithm>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/scenario/alliances.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 constexpr float kX = kMapDialogX, kValueX = 400, kLabelX = 208;
 
-int& slot(int n) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= n) a.resize(n + 1, 0);
-  return a[n];
-}
-
-int clampSlot(int n, int max) { return slot(n) = std::clamp(slot(n), 0, std::max(0, max)); }
+int clampSlot(int n, int max) { return arrowSlot(n) = std::clamp(arrowSlot(n), 0, std::max(0, max)); }
 
 int hundreds(int v) { return std::max(0, v) / 100; }
 int tens(int v) { return std::max(0, v) / 10; }
@@ -104,15 +99,15 @@ void allianceMake() {
     return;
   }
   if (!hideMapWindow()) return;
-  if (slot(kSlotTarget) < 0 || slot(kSlotTarget) >= (int)targets.size()) slot(kSlotTarget) = 0;
-  const int t = targets[slot(kSlotTarget)];
+  if (arrowSlot(kSlotTarget) < 0 || arrowSlot(kSlotTarget) >= (int)targets.size()) arrowSlot(kSlotTarget) = 0;
+  const int t = targets[arrowSlot(kSlotTarget)];
   const ScenarioPlayer& T = *playerById(t);
   const Share gold = share(me, t, true), minerals = share(me, t, false);
   if (g.djf == 0) {
-    slot(kSlotOnceGold) = hundreds(T.money);
-    slot(kSlotOnceMinerals) = tens(T.minerals);
-    slot(kSlotDailyGold) = gold.c2;
-    slot(kSlotDailyMinerals) = minerals.c2;
+    arrowSlot(kSlotOnceGold) = hundreds(T.money);
+    arrowSlot(kSlotOnceMinerals) = tens(T.minerals);
+    arrowSlot(kSlotDailyGold) = gold.c2;
+    arrowSlot(kSlotDailyMinerals) = minerals.c2;
   }
   const int g37 = clampSlot(kSlotOnceGold, hundreds(T.money) + hundreds(p->money));
   const int g38 = clampSlot(kSlotOnceMinerals, tens(T.minerals) + tens(p->minerals));

@@ -2,6 +2,7 @@
 // its information) and the "Hero Info" dialog: the stats as they grow with
 // the level, the experience, the four worn items and a window on the pocket.
 #include "engine/clock.h"
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
 #include "game/data/tables.h"
@@ -31,11 +32,7 @@ constexpr SlotBox kBoxes[4] = {{"BACK", "back", 376, 60},
 
 float pocketX(int i) { return kCx + (i - 2.5f) * 54; }
 
-int& pocketOffset() {
-  auto& a = G().arrows;
-  if ((int)a.size() <= kPocketSlot) a.resize(kPocketSlot + 1, 0);
-  return a[kPocketSlot];
-}
+int& pocketOffset() { return arrowSlot(kPocketSlot); }
 
 // A text block whose left edge stands at x.
 void leftText(const std::string& s, float x, float y, float size) {

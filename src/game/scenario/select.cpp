@@ -3,6 +3,7 @@
 // an inert copy of it through drawScenarioSelection.
 #include <algorithm>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
 #include "game/data/catalogue.h"
@@ -17,12 +18,6 @@ constexpr int kMapSlot = 13;
 const eng::Color kYellow{1, 1, 0};
 const eng::Color kInk{0.25f, 0.15f, 0.05f};  // outline of texts over the picture
 const char* const kControllerLabels[4] = {"Player", "Easy (CPU)", "Normal (CPU)", "Hard (CPU)"};
-
-int& slot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
 
 std::function<void()> redrawOf(bool live) {
   if (!live) return {};
@@ -45,7 +40,7 @@ eng::Obj fitted(const std::string& s, float x, float y, float size, float maxW) 
 
 void mapPicker(const MapListEntry* entry, bool live) {
   int n = (int)G().maps.size();
-  slot(kMapSlot) = std::clamp(slot(kMapSlot), 0, std::max(0, n - 1));
+  arrowSlot(kMapSlot) = std::clamp(arrowSlot(kMapSlot), 0, std::max(0, n - 1));
   gui(216, 30, 240, 20, "", 2).setAlpha(0.7f);
   if (entry) fitted(entry->name, 240, 20, 20, 200);
   displayArrows(240, 20, 3.6f, redrawOf(live), kMapSlot, n - 1, kYellow);
@@ -68,14 +63,14 @@ void ownerRow(int n, bool live, std::vector<int>& controllers) {
     l.setHandler([n](const eng::Touch& t) { return changePtC(t, n); });
 
   const auto& all = G().scn_all;
-  int& cs = slot(26 + 2 * n);
+  int& cs = arrowSlot(26 + 2 * n);
   cs = std::clamp(cs, 0, (int)all.size() - 1);
   const CountryId& c = all[cs];
   displayNewImage("img/countries/" + c + "/1.png", kSelCountryX, y);
   displayArrows(kSelCountryX, y, 1.15f, redrawOf(live), 26 + 2 * n, (int)all.size() - 1, kYellow);
 
   std::vector<int> cands = heroesOfCountry(c);
-  int& hs = slot(27 + 2 * n);
+  int& hs = arrowSlot(27 + 2 * n);
   if (hs + 1 > (int)cands.size() || hs < 0) hs = 0;
   if (!cands.empty()) drawBodyPicture(G().heroes[cands[hs] - 1].country, G().heroes[cands[hs] - 1].attr, kSelHeroX, y);
   displayArrows(kSelHeroX, y, 1.15f, redrawOf(live), 27 + 2 * n, (int)cands.size() - 1, kYellow);
@@ -92,8 +87,8 @@ void drawScenarioSelection(const SelectionLook& look) {
   icon("img/exit.png", look.exitX, look.exitY, look.live, menuDs);
   icon("img/accept.png", look.acceptX, look.acceptY, look.live, [] { startScenario(); });
 
-  slot(kMapSlot) = std::clamp(slot(kMapSlot), 0, std::max(0, (int)g.maps.size() - 1));
-  const MapListEntry* entry = g.maps.empty() ? nullptr : &g.maps[slot(kMapSlot)];
+  arrowSlot(kMapSlot) = std::clamp(arrowSlot(kMapSlot), 0, std::max(0, (int)g.maps.size() - 1));
+  const MapListEntry* entry = g.maps.empty() ? nullptr : &g.maps[arrowSlot(kMapSlot)];
   mapPicker(entry, look.live);
   if (!entry) return;
 

@@ -3,6 +3,7 @@
 // and sells it, for four times its mana cost, when the touch ends there.
 #include <cmath>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
@@ -19,12 +20,6 @@ constexpr float kDetailY = 186;
 const eng::Color kYellow{1, 1, 0};
 
 int price(const SpellRecord& s) { return 4 * s.mana; }
-
-int pageSlot() {
-  auto& a = G().arrows;
-  if ((int)a.size() <= kPageSlot) a.resize(kPageSlot + 1, 0);
-  return a[kPageSlot];
-}
 
 bool knows(const ScenarioHero& h, int spellId) { return isInArray(spellId, h.spells); }
 
@@ -73,7 +68,7 @@ void doSpellTower(std::optional<int> h) {
   if (!cell || !openMapDialog("Spell Tower")) return;
 
   const std::vector<int> offer = cell->code == 6 ? towerOffer(*cell) : std::vector<int>{};
-  const int page = pageSlot();
+  const int page = arrowSlot(kPageSlot);
   for (int k = 1; k <= 8; ++k) {
     const float x = kCx + ((k - 1) % 4 - 1.5f) * 56, y = kBoxY[(k - 1) / 4];
     gui(44, 44, x, y, "", 2);
