@@ -6,6 +6,7 @@
 
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
+#include "game/core/left_text.h"
 #include "game/scenario/alliances.h"
 
 namespace bv {
@@ -27,10 +28,7 @@ struct Share {
 
 Share share(int p, int t, bool gold) { return {freeCapacity(p, gold) / 10, freeCapacity(t, gold) / 10}; }
 
-void label(const std::string& text, float y) {
-  eng::Obj l = displayNewText(text, 0, y, "", 14);
-  l.setX(kLabelX + l.contentWidth() / 2);
-}
+void label(const std::string& text, float y) { leftText(text, kLabelX, y, 14); }
 
 // A selector's arrows at 0.7 of their size: the offer screen holds nine.
 void arrows(float x, float y, float spacing, void (*redraw)(), int slotNo, int max) {

@@ -2,6 +2,7 @@
 // their expiry and daily shares seen from its side, the offers addressed to
 // it, and an offer's details with accept and reject.
 #include "game/core/basic.h"
+#include "game/core/left_text.h"
 #include "game/scenario/alliances.h"
 
 namespace bv {
@@ -12,13 +13,6 @@ constexpr float kListX = 288, kListW = 180, kOffersX = 430, kOffersW = 100, kPan
                 kPanelsH = 244;
 constexpr float kDetailsX = kMapDialogX, kLeft = 210;
 constexpr int kRows = 3;
-
-// A text whose left edge stands at x.
-eng::Obj leftText(const std::string& text, float x, float y, float size) {
-  eng::Obj t = displayNewText(text, 0, y, "", size);
-  t.setX(x + t.contentWidth() / 2);
-  return t;
-}
 
 std::string dateLine(const GameDate& d) {
   return "Day: " + std::to_string(d.day) + ", Week: " + std::to_string(d.week) +

@@ -5,6 +5,7 @@
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
+#include "game/core/left_text.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 
@@ -33,12 +34,6 @@ constexpr SlotBox kBoxes[4] = {{"BACK", "back", 376, 60},
 float pocketX(int i) { return kCx + (i - 2.5f) * 54; }
 
 int& pocketOffset() { return arrowSlot(kPocketSlot); }
-
-// A text block whose left edge stands at x.
-void leftText(const std::string& s, float x, float y, float size) {
-  eng::Obj t = displayNewText(s, x, y, "", size, 1, eng::Align::Left);
-  t.setX(x + t.contentWidth() / 2);
-}
 
 std::string statsText(const HeroType& t, int level) {
   const double a = t.att + t.att * level * 0.1, d = t.def + t.def * level * 0.1;
