@@ -67,10 +67,7 @@ void displayCastleSC(int cityid) {
     scListen(rebel, doRebel);
   }
 
-  const ScenarioPlayer* p = playerById(g.sc_local.turn);
-  plateText("Your monies: " + eng::numText(p ? p->money : 0) +
-                " | Your mineralz: " + eng::numText(p ? p->minerals : 0),
-            240, 20, 16, 0.6f, kMoneyLayer);
+  plateText(moneyLine(g.sc_local.turn), 240, 20, 16, 0.6f, kMoneyLayer);
 
   scListen(displayNewImage("img/exit.png", kExitX, kCornerY), leave);
 }

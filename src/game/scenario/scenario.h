@@ -117,6 +117,8 @@ eng::Color ownerColour(int id);
 // ---- the scenario screen --------------------------------------------------------------------
 // Draws the whole screen; false (and nothing drawn) while a battle exists.
 bool displayScenario();
+// The player's gold and minerals as the scenario and castle screens show them.
+std::string moneyLine(int player);
 bool ccTouch(const ScTouch& e);
 bool cUp(const ScTouch& e);
 bool cDown(const ScTouch& e);

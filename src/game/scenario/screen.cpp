@@ -112,11 +112,14 @@ bool displayScenario() {
                  98, 304, "", 10, 1, eng::Align::Center);
 
   gui(284, 32, 338, 304, "", 2);
-  const ScenarioPlayer* p = playerById(me);
-  displayNewText("Your monies: " + eng::numText(p ? p->money : 0) + " | Your mineralz: " +
-                     eng::numText(p ? p->minerals : 0),
-                 338, 304, "", 12, 1, eng::Align::Center);
+  displayNewText(moneyLine(me), 338, 304, "", 12, 1, eng::Align::Center);
   return true;
+}
+
+std::string moneyLine(int player) {
+  const ScenarioPlayer* p = playerById(player);
+  return "Your monies: " + eng::numText(p ? p->money : 0) +
+         " | Your mineralz: " + eng::numText(p ? p->minerals : 0);
 }
 
 bool ccTouch(const ScTouch& e) {
