@@ -44,6 +44,18 @@ int ownerType(int owner) {
   return owner >= 1 && owner <= (int)ps.size() ? ps[owner - 1].type : 0;
 }
 
+// A new battle starts with no action under way and nothing selected; the
+// completions of an earlier battle no longer act.
+void startFresh() {
+  auto& g = G();
+  g.afterMove = 0;
+  g.wait = 0;
+  g.inSpells = 0;
+  g.spellid = 0;
+  g.selectedBall = Selection{};
+  ++g.battleSerial;
+}
+
 // A side of a city: its garrison, played by the computer for a computer owner.
 void placeGarrison(Battle& b, int cityid, int side) {
   for (const ScCity& c : G().sc_cities)
@@ -167,12 +179,7 @@ void armSides(int h1, int h2, const std::array<std::optional<CountryId>, 2>& cou
     if (FastBattleHero* h = fastHeroById(side == 1 ? h1 : h2)) placeArmy(b, h->army, side);
 
   b.mode = 1;
-  g.afterMove = 0;
-  g.wait = 0;
-  g.inSpells = 0;
-  g.spellid = 0;
-  g.selectedBall = Selection{};
-  ++g.battleSerial;
+  startFresh();
 }
 
 }  // namespace
@@ -244,7 +251,6 @@ void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int 
   auto& g = G();
   g.battle = freshBattle();
   Battle& b = *g.battle;
-  g.afterMove = 0;
 
   if (hid1 != 0)
     b.hero[0] = hid1;
@@ -284,11 +290,7 @@ void buildBattle2(int hid1, int hid2, const std::string& ground, int city1, int 
 
   b.mode = 2;
   b.ground = ground.empty() ? "desert" : ground;
-  g.wait = 0;
-  g.inSpells = 0;
-  g.spellid = 0;
-  g.selectedBall = Selection{};
-  ++g.battleSerial;
+  startFresh();
 }
 
 void prepareBattle2(int hid1, int hid2, const std::string& ground, int city1, int city2,
