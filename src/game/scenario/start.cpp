@@ -104,10 +104,7 @@ bool buildScenario(const MapFile& m, const std::vector<int>& countrySel,
     for (int y = 1; y <= (int)g.sc_map[x - 1].size(); ++y)
       if (resources.count(g.sc_map[x - 1][y - 1].code)) g.sc_resources.push_back({x, y});
 
-  std::vector<int> owners;
-  for (const ScenarioCity& c : m.cities)
-    if (!isInArray(c.owner, owners)) owners.push_back(c.owner);
-  const int p = (int)owners.size();
+  const int p = (int)mapOwners(m).size();
   if (p < 2) return false;
 
   for (int n = 1; n <= p; ++n) {
