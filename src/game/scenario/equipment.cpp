@@ -3,6 +3,7 @@
 // off into the pocket, and the comparison panel swaps the two on "Switch".
 // A hero never wears two items of one slot.
 #include "game/core/basic.h"
+#include "game/data/colours.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 
@@ -62,10 +63,8 @@ void drawColumn(const ItemRecord& it, const ItemRecord& other, float x) {
   displayNewRect(132, kSheetBottom - kSheetTop, x, (kSheetTop + kSheetBottom) / 2)
       .setFill(0.98f, 0.93f, 0.8f)
       .setAlpha(0.9f);
-  const auto& ic = tables().i_c_colors;
   eng::Obj name = displayNewText(wrapText(it.name, 16, 132), x, kNameY, "", 16, 1, eng::Align::Center);
-  if (auto c = ic.find(it.cls); c != ic.end())
-    name.setFill(c->second[0] / 255.0f, c->second[1] / 255.0f, c->second[2] / 255.0f);
+  if (auto c = itemClassColour(it.cls)) name.setFill(*c);
   name.setOutline(1);
   int line = 0;
   for (const char* key : kKeys) {

@@ -6,7 +6,7 @@
 
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
-#include "game/data/tables.h"
+#include "game/data/colours.h"
 #include "game/scenario/scenario.h"
 
 namespace bv {
@@ -17,13 +17,6 @@ constexpr int kTileLayer = kMapTileLayer;
 constexpr int kTopLayer = kMapTopLayer;
 
 using Grid = std::vector<std::vector<MapCell>>;
-
-eng::Color groundColour(int ground) {
-  const auto& gs = tables().grounds;
-  if (ground < 1 || ground > (int)gs.size()) return {1, 1, 1};
-  const GroundType& g = gs[ground - 1];
-  return {g.r / 255.0f, g.g / 255.0f, g.b / 255.0f};
-}
 
 eng::Obj cellPicture(const std::string& path, int x, int y, float sx, float sy, int layer) {
   eng::Obj o = displayNewImage(path, sx, sy, layer);
@@ -71,13 +64,9 @@ void drawObject(MapCell& cell, int x, int y, float sx, float sy) {
     case 4:
       o.setFill(ownerColour(cell.owner.value_or(0)));
       break;
-    case 10: {
-      const auto& ic = tables().i_c_colors;
-      auto it = ic.find(cell.owner.value_or(0));
-      if (it != ic.end())
-        o.setFill(it->second[0] / 255.0f, it->second[1] / 255.0f, it->second[2] / 255.0f);
+    case 10:
+      if (auto c = itemClassColour(cell.owner.value_or(0))) o.setFill(*c);
       break;
-    }
     default:
       break;
   }
