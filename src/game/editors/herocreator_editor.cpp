@@ -2,6 +2,7 @@
 // screen with a preview; "New" and "Edit" lead here, "Save" stores the hero.
 #include <algorithm>
 
+#include "game/data/catalogue.h"
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
@@ -104,7 +105,7 @@ void heroCreator01(int id) {
   for (int a : h.attr)
     if (a >= 1 && a <= g.attrs && !isInArray(a, g.hcc.attr)) g.hcc.attr.push_back(a);
   int stats[3] = {h.att, h.def, h.intel};
-  for (int& v : stats) v = std::clamp(v, 3, 19);
+  for (int& v : stats) v = std::clamp(v, kHeroStatMin, kHeroStatMax);
   while (stats[0] + stats[1] + stats[2] > 25) *std::max_element(stats, stats + 3) -= 1;
   for (int i = 0; i < 3; ++i) {
     arrowSlot(kStatSlot + i) = stats[i] - 3;
