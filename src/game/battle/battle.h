@@ -27,6 +27,10 @@ struct BattleTouch {
 inline float cellX(int col) { return 36.0f * col + 24.0f; }
 inline float cellY(int row) { return 38.0f * row + 170.0f; }
 
+// The army types of a fast battle by slot 5's value, as their setup screens
+// name them.
+inline constexpr const char* kArmyTypeNames[2] = {"One-tier", "Standard"};
+
 // ---- state and setup -----------------------------------------------------------
 Battle freshBattle();
 std::vector<CountryId> eligibleCountries(int type, int tier);  // type 0 one-tier, 1 standard

@@ -18,7 +18,6 @@ namespace bv {
 
 namespace {
 
-const char* const kTypeNames[2] = {"One-tier", "Standard"};
 const char* const kControllerNames[4] = {"Human", "AI (Easy)", "AI (Normal)", "AI (Hard)"};
 const eng::Color kCyan{0, 1, 1};
 
@@ -90,7 +89,7 @@ void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
   arrowSlot(6) = std::clamp(arrowSlot(6), 0, 4);
   displayNewText("Type", l.typeLabelX, l.typeY, "", 20, 1, eng::Align::Center);
   gui(110, 28, 240, l.typeY, "", 2).setAlpha(0.7f);
-  displayNewText(kTypeNames[arrowSlot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
+  displayNewText(kArmyTypeNames[arrowSlot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
   displayArrows(240, l.typeY, 2, redraw, 5, 1, kCyan);
 
   const int tier = arrowSlot(6) + 1;

@@ -1,5 +1,6 @@
 // The UI kit: every screen draws through these, and every object lands in one
 // of the 64 layers so a screen can be wiped whole or layer by layer.
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 
 #include <algorithm>
@@ -154,10 +155,7 @@ bool arrow(const eng::Touch& t, const eng::Obj& self, const std::function<void()
     if (v >= 1 && v <= 3) g.hcc.stats[v - 1] += step;
   } else if (self.hasNum("vv")) {
     int slot = static_cast<int>(self.num("vv"));
-    if (slot >= 0) {
-      if (static_cast<size_t>(slot) >= g.arrows.size()) g.arrows.resize(slot + 1, 0);
-      g.arrows[slot] += step;
-    }
+    if (slot >= 0) arrowSlot(slot) += step;
   } else {
     g.hcc.pos += step;
   }
@@ -167,11 +165,9 @@ bool arrow(const eng::Touch& t, const eng::Obj& self, const std::function<void()
 
 void displayArrows(float x, float y, float spacing, std::function<void()> redraw, int slot,
                    int max, std::optional<eng::Color> tint) {
-  GameState& g = G();
   if (max < 0) max = 0;
   if (slot < 0) slot = 0;
-  if (static_cast<size_t>(slot) >= g.arrows.size()) g.arrows.resize(slot + 1, 0);
-  int value = g.arrows[slot];
+  int value = arrowSlot(slot);
   struct Side {
     float x;
     int step;

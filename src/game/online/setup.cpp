@@ -3,6 +3,7 @@
 // fast-battle setup and online battles are always of tier 5.
 #include <algorithm>
 
+#include "game/core/arrow_slot.h"
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
@@ -12,14 +13,7 @@
 namespace bv {
 
 namespace {
-const char* const kTypeNames[2] = {"One-tier", "Standard"};
 const eng::Color kCyan{0, 1, 1};
-
-int& slot(int i) {
-  auto& a = G().arrows;
-  if ((int)a.size() <= i) a.resize(i + 1, 0);
-  return a[i];
-}
 
 // A label on the left and its value on a plate in the middle.
 void row(const char* label, const std::string& value, float y, float size) {
@@ -39,18 +33,18 @@ void onlineBattle() {
   displayNewImage("img/background/menu_9.png", 240, 160);
   gui(480, 320, 240, 160, "", 1).setAlpha(0.6f);
 
-  const int type = std::clamp(slot(5), 0, 1);
-  slot(6) = 4;
+  const int type = std::clamp(arrowSlot(5), 0, 1);
+  arrowSlot(6) = 4;
   const auto list = eligibleCountries(type, 5);
   const int n = (int)list.size();
-  slot(1) = std::clamp(slot(1), 0, std::max(0, n - 1));
+  arrowSlot(1) = std::clamp(arrowSlot(1), 0, std::max(0, n - 1));
   const int nh = (int)g.heroes.size();
-  slot(9) = std::clamp(slot(9), 0, std::max(0, nh - 1));
+  arrowSlot(9) = std::clamp(arrowSlot(9), 0, std::max(0, nh - 1));
 
   iconButton("img/exit.png", 22, 22, [] { fastBattle(); });
   if (n > 0 && nh > 0) iconButton("img/accept.png", 458, 22, [] { lobbyBattle(); });
 
-  row("Type", kTypeNames[type], 30, 20);
+  row("Type", kArmyTypeNames[type], 30, 20);
   row("Tier", "5", 66, 24);
 
   displayNewText("Country", 240, 110, "", 20, 1, eng::Align::Center);
@@ -58,13 +52,13 @@ void onlineBattle() {
     displayNewText("No country fits this type and tier.", 240, 150, "", 16, 1, eng::Align::Center)
         .setFill(1, 0.85f, 0.3f);
   } else {
-    drawCountryChoice(list, slot(1), 240, 146);
-    g.lobby.selectedCountry = list[slot(1)];
+    drawCountryChoice(list, arrowSlot(1), 240, 146);
+    g.lobby.selectedCountry = list[arrowSlot(1)];
   }
   displayArrows(240, 146, 2, onlineBattle, 1, n - 1, kCyan);
 
   if (nh > 0) {
-    const HeroType& h = g.heroes[slot(9)];
+    const HeroType& h = g.heroes[arrowSlot(9)];
     drawHeroPicture(h, 210, 238);
     drawHeroStats(h, 292, 228);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/shell/menu.h"
 #include "game/core/state.h"
@@ -28,11 +29,7 @@ std::vector<std::string> rowKeys() {
 // from the file).
 int slotValue(double v) { return v > -1e9 && v < 1e9 ? (int)v : 0; }
 
-int& slot(int row) {
-  auto& arrows = G().arrows;
-  if ((int)arrows.size() <= 16 + row) arrows.resize(17 + row, 0);
-  return arrows[16 + row];
-}
+int& slot(int row) { return arrowSlot(16 + row); }
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
