@@ -8,7 +8,7 @@ namespace {
 using bv::G;
 
 constexpr float kAllianceIconX = 146, kIconY = 268;
-constexpr float kValueX = 400, kLeftArrow = 400 - 54, kRightArrow = 400 + 54;
+constexpr float kValueX = 384, kLeftArrow = kValueX - 72, kRightArrow = kValueX + 72;
 constexpr float kGoldY = 68, kDailyGoldY = 122, kDateArrowY = 226;
 constexpr float kSendX = 396, kButtonsY = 266, kMakeX = 430;
 
@@ -274,6 +274,36 @@ TEST_F(AlliancesTest, TargetsLeaveOutBoundPairsAndTheSelectorComesBack) {
   // An eliminated player may still be offered to.
   player(2).alive = 0;
   EXPECT_EQ(bv::offerTargets(1), (std::vector<int>{2, 4}));
+  // A computer player answers no offer: it is no target, and an offer
+  // built for it is not filed.
+  G().sc_all_o.clear();
+  player(3).type = 1;
+  EXPECT_EQ(bv::offerTargets(1), (std::vector<int>{2, 4}));
+  EXPECT_EQ(bv::offerTargets(2), (std::vector<int>{1, 4}));
+  bv::allianceSend(offer(1, 3, 0, 0, 0, 0, {1, 3, 1, 1}));
+  EXPECT_TRUE(G().sc_all_o.empty());
+  player(2).type = player(4).type = 1;
+  make();
+  EXPECT_FALSE(bvt::showsText("Offer Alliance"));
+}
+
+TEST_F(AlliancesTest, EveryValueFitsBetweenItsArrows) {
+  // The widest values: everything either side can pay or ask.
+  player(1).money = player(2).money = 99999;
+  make();
+  for (int slot : {bv::kSlotOnceGold, bv::kSlotOnceMinerals, bv::kSlotDailyGold, bv::kSlotDailyMinerals})
+    G().arrows[slot] = 0;
+  bv::allianceMake();
+  for (const char* text : {"Player 2", "-99900 gold", "-250 resources", "-100% of gold", "-100% of resources"}) {
+    const bvt::Shown* t = bvt::findText(text);
+    ASSERT_NE(t, nullptr) << text;
+    const eng::Box b = eng::boxOf(t->obj);
+    auto left = imageAt("img/arrow.png", kLeftArrow, t->y);
+    auto right = imageAt("img/arrow.png", kRightArrow, t->y);
+    ASSERT_TRUE(left && right) << text;
+    EXPECT_LT(eng::boxOf(left->obj).cx + eng::boxOf(left->obj).hw, b.cx - b.hw) << text;
+    EXPECT_GT(eng::boxOf(right->obj).cx - eng::boxOf(right->obj).hw, b.cx + b.hw) << text;
+  }
 }
 
 TEST_F(AlliancesTest, TheDialogKeepsItsTouchesFromTheMap) {

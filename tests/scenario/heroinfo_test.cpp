@@ -103,6 +103,26 @@ TEST_F(HeroInfoTest, StatsGrowWithTheLevelAndExperienceShowsTheNextThreshold) {
   }
 }
 
+TEST_F(HeroInfoTest, TheLevelAndExperienceLinesEndLeftOfTheBoxes) {
+  const float boxesLeft = 376 - 32;
+  struct Case {
+    int level, xp;
+  } cases[] = {{1, 99}, {5, 1999}, {10, 17999}, {11, 18000}, {11, 987654}};
+  for (const Case& c : cases) {
+    hero(1).level = c.level;
+    hero(1).xp = c.xp;
+    bv::heroInfo(0);
+    const bvt::Shown* t = bvt::findText(textWith("Experience: "));
+    ASSERT_NE(t, nullptr) << c.level;
+    const eng::Box b = eng::boxOf(t->obj);
+    EXPECT_LT(b.cx + b.hw, boxesLeft) << t->text;
+    EXPECT_GT(b.cx - b.hw, 192) << t->text;  // inside the dialog
+    EXPECT_EQ(t->text, "Level: " + std::to_string(c.level) + "\nExperience: " + std::to_string(c.xp) + "/" +
+                           std::to_string(c.level < 11 ? bv::tables().levels[c.level] : 18000));
+    EXPECT_GE(t->obj.textSize(), c.level < 5 ? 14 : 11) << t->text;
+  }
+}
+
 TEST_F(HeroInfoTest, WornItemsShowInTheirBoxesWithTheHandsCrossed) {
   struct Case {
     int item;      // its slot
@@ -153,6 +173,33 @@ TEST_F(HeroInfoTest, ThePocketWindowStepsOneEntryAtATime) {
   for (int i = 0; i < 45; ++i) pocketArrow(1);
   EXPECT_EQ(G().arrows[51], 36);
   EXPECT_EQ(pocketShown(), (std::vector<int>{5, 6, 7, 8}));  // entries 37..40
+}
+
+TEST_F(HeroInfoTest, APocketChoiceStaysWithItsHero) {
+  // Hero 1 wears a hat and has chosen another from its pocket.
+  hero(1).items = {1};
+  hero(1).pocket = {2};
+  hero(2).owner = 1;
+  hero(2).items = {3};
+  hero(2).pocket = {4};
+  bv::heroInfo(0);
+  bvt::tap(336 - 1.5f * 54, 206);
+  ASSERT_EQ(G().jdsajd2, 1);
+  ASSERT_TRUE(bvt::showsText("Switch"));
+  bv::heroInfo(0);  // the same hero's dialog drawn again keeps it
+  EXPECT_TRUE(bvt::showsText("Switch"));
+
+  // Another hero's dialog opens with nothing chosen, and so does the first
+  // hero's again after it, also when the list has moved under it.
+  bv::heroInfo(1);
+  EXPECT_EQ(G().jdsajd2, 0);
+  EXPECT_FALSE(bvt::showsText("Switch"));
+  bvt::tap(336 - 1.5f * 54, 206);
+  ASSERT_EQ(G().jdsajd2, 1);
+  std::swap(G().sc_heroes[0], G().sc_heroes[1]);
+  bv::heroInfo(1);
+  EXPECT_EQ(G().jdsajd2, 0);
+  EXPECT_FALSE(bvt::showsText("Switch"));
 }
 
 TEST_F(HeroInfoTest, TheInfoOfAHeroThatIsGoneIsNotDrawn) {

@@ -303,6 +303,7 @@ struct GameState {
   int64_t st = 0;     // clock (ms) at the last touch begin on a hero's body
   int jdsajd = 0;     // index in sc_heroes of the hero whose information shows (or showed last)
   int jdsajd2 = 0;    // selected pocket box 1..4 of that dialog, 0 none
+  int jdsajdId = 0;   // id of that hero: the selection is cleared for another
   int hst = 0;        // index in sc_heroes of the hero at the spell tower (or there last)
   // computer player: the serial of its latest run (a queued action of an
   // earlier run does nothing) and the heroes whose walks that run dropped

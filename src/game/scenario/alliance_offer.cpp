@@ -13,7 +13,9 @@ namespace bv {
 
 namespace {
 
-constexpr float kX = kMapDialogX, kValueX = 400, kLabelX = 208;
+// The values stand between their arrows, far enough apart for the longest
+// of them, "-100% of resources".
+constexpr float kX = kMapDialogX, kValueX = 384, kValueSpacing = 2, kLabelX = 208;
 
 int clampSlot(int n, int max) { return arrowSlot(n) = std::clamp(arrowSlot(n), 0, std::max(0, max)); }
 
@@ -43,7 +45,7 @@ void arrows(float x, float y, float spacing, void (*redraw)(), int slotNo, int m
 // A value between its slot's arrows; what it means to P decides its colour.
 void valueRow(const std::string& text, int gain, float y, int slotNo, int max) {
   signedText(text, gain, kValueX, y, 11, eng::Align::Center);
-  arrows(kValueX, y, 1.5f, allianceMake, slotNo, max);
+  arrows(kValueX, y, kValueSpacing, allianceMake, slotNo, max);
 }
 
 }  // namespace
@@ -70,10 +72,21 @@ bool pairBound(int a, int b) {
          std::any_of(g.sc_all_o.begin(), g.sc_all_o.end(), [&](const AllianceOffer& o) { return binds(o.terms); });
 }
 
+namespace {
+
+// A computer player answers no offer: one made to it would bind the pair
+// and hold the sender's capacity for the rest of the game.
+bool offerable(int player, int to) {
+  const ScenarioPlayer* t = playerById(to);
+  return to != player && t && t->type == 0 && !pairBound(player, to);
+}
+
+}  // namespace
+
 std::vector<int> offerTargets(int player) {
   std::vector<int> out;
   for (int id = 1; id <= (int)G().sc_players.size(); ++id)
-    if (id != player && !pairBound(player, id)) out.push_back(id);
+    if (offerable(player, id)) out.push_back(id);
   return out;
 }
 
@@ -120,7 +133,7 @@ void allianceMake() {
   displayNewText("Player " + std::to_string(t), kValueX, 42, "", 12, 1, eng::Align::Center)
       .setFill(ownerColour(t))
       .setOutline(1);
-  arrows(kValueX, 42, 1.5f, alliancePlayerChange, kSlotTarget, (int)targets.size() - 1);
+  arrows(kValueX, 42, kValueSpacing, alliancePlayerChange, kSlotTarget, (int)targets.size() - 1);
 
   const int once = (g37 - hundreds(T.money)) * 100;
   const int onceMinerals = (g38 - tens(T.minerals)) * 10;
@@ -163,7 +176,7 @@ void allianceSend(const AllianceOffer& o) {
   const ScenarioPlayer* t = playerById(r.second);
   // The screen builds only offers that hold; a second tap on "Send" before
   // the redraw finds the pair bound already.
-  bool holds = !g.battle && p && t && r.first == g.sc_local.turn && r.first != r.second && !pairBound(r.first, r.second) &&
+  bool holds = !g.battle && p && t && r.first == g.sc_local.turn && offerable(r.first, r.second) &&
                expiryValid(r.expiry, g.sc_local.date) && r.gold % 10 == 0 && r.minerals % 10 == 0 &&
                r.gold <= freeCapacity(r.first, true) && -r.gold <= freeCapacity(r.second, true) &&
                r.minerals <= freeCapacity(r.first, false) && -r.minerals <= freeCapacity(r.second, false) &&

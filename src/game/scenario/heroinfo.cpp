@@ -18,6 +18,9 @@ constexpr int kPocketSlot = 51;
 constexpr float kCx = kMapDialogX;
 constexpr float kBodyX = 218, kTextX = 242;
 constexpr float kPocketY = 206;
+// The level and experience lines stand left of the item boxes; a long
+// experience line shrinks rather than run under them.
+constexpr float kLevelX = 200, kLevelY = 126, kLevelMaxW = 376 - 32 - 4 - kLevelX;
 const eng::Color kYellow{1, 1, 0};
 
 // The boxes in two rows of two: label and the slot whose item each shows.
@@ -138,11 +141,16 @@ void heroInfo(std::optional<int> h) {
   const ScenarioHero& hero = g.sc_heroes[idx];
   if (hero.hid < 1 || hero.hid > (int)g.heroes.size()) return;
   if (!openMapDialog("Hero Info")) return;
+  // A pocket box chosen for one hero means nothing in another's pocket.
+  if (hero.id != g.jdsajdId) g.jdsajd2 = 0;
   g.jdsajd = idx;
+  g.jdsajdId = hero.id;
   const HeroType& t = g.heroes[hero.hid - 1];
   drawBodyPicture(t.country, t.attr, kBodyX, 58, 1.2f);
   leftText(statsText(t, hero.level), kTextX, 60, 14);
-  leftText(levelText(hero), kTextX - 30, 126, 14);
+  float size = 14;
+  const std::string level = fitText(levelText(hero), size, kLevelMaxW, 48, 9, &size);
+  leftText(level, kLevelX, kLevelY, size);
   drawSlots(hero, idx);
   drawPocket(hero, idx);
   compareSelected(hero, idx);
