@@ -258,14 +258,25 @@ TEST_F(ScreenTest, AutoplayTurnsOnByDialogAndOffAtOnce) {
   ASSERT_NE(marker, nullptr);
   EXPECT_FLOAT_EQ(marker->x, 58);
   EXPECT_FLOAT_EQ(marker->alpha, 0.8f);
-  // switching off answers even while the computer's action animates
+  // switching off answers even while the computer's action animates, and
+  // the marker leaves at once
   g.wait = 1;
   tap(58, 22);
   EXPECT_EQ(g.battle->controller[0], 0);
   EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
+  EXPECT_EQ(findImage("img/exit.png"), nullptr);
   // but switching on waits until nothing is pending
   tap(58, 22);
   EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
+  // with nothing pending, switching off draws the field again at once
+  g.wait = 0;
+  tap(58, 22);
+  tap(284, 194);
+  ASSERT_NE(findImage("img/exit.png"), nullptr);
+  tap(58, 22);
+  EXPECT_EQ(g.battle->controller[0], 0);
+  EXPECT_EQ(findImage("img/exit.png"), nullptr);
+  EXPECT_NE(findImage("img/autoplay.png"), nullptr);
 
   // a computer side keeps its own code, and its turn gets no second set of
   // computer touches

@@ -286,7 +286,7 @@ TEST_F(BalanceTest, DevToolValuesAreCheckedBeforeAnythingIsDrawn) {
       {"compare", true, DevTool::Compare, ""},
       {"balance", true, DevTool::Balance, ""},
       {"showoff=polandball", true, DevTool::Showoff, "polandball"},
-      {"showoff=parisball", true, DevTool::Showoff, "parisball"},  // a country without units
+      {"showoff=parisball", false, {}, ""},  // a country without units
       {"showoff=", false, {}, ""},
       {"showoff=nowhere", false, {}, ""},
       {"showoff=../../etc/passwd", false, {}, ""},

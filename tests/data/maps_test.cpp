@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "game/data/tables.h"
@@ -34,6 +35,27 @@ TEST(BuiltInMaps, ListEntriesMatchTheMaps) {
     EXPECT_FALSE(e.own) << e.name;
     EXPECT_TRUE(keys.insert(e.key).second) << "duplicate key " << e.key;
     EXPECT_TRUE(t.a_maps.count("map_" + e.key)) << e.key;
+  }
+}
+
+// The selection screen shows no other hint of a map's goal than its text.
+TEST(BuiltInMaps, EachDescriptionTellsItsMapsGoal) {
+  const std::map<int, std::string> goal = {{1, "take every castle to win"},
+                                           {2, "commander"},
+                                           {3, "Take the flag"},
+                                           {4, "Hold it on"}};
+  const auto& t = tables();
+  for (const auto& e : t.maps_) {
+    SCOPED_TRACE(e.name);
+    const bv::MapFile& m = t.a_maps.at("map_" + e.key);
+    for (const auto& [mode, words] : goal)
+      EXPECT_EQ(e.description.find(words) != std::string::npos, mode == m.mode.mode) << words;
+    if (m.mode.mode == 4) {
+      const auto* day = std::get_if<bv::GameDate>(&m.grid[m.mode.x - 1][m.mode.y - 1].data);
+      ASSERT_NE(day, nullptr);
+      ASSERT_EQ(day->day * day->week, 1) << "written as the first day of a month";
+      EXPECT_NE(e.description.find("first day of month " + std::to_string(day->month)), std::string::npos);
+    }
   }
 }
 

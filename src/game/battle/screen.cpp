@@ -193,13 +193,19 @@ bool skipTouch(const eng::Touch& t) {
 
 // Switching autoplay off ends no turn, so it answers even while the
 // computer's action is animating (when it is most often touched); the dialog
-// that switches it on waits until nothing is pending.
-bool autoplayTouch(const eng::Touch& t) {
+// that switches it on waits until nothing is pending. The person sees the
+// switch at once: the field is drawn again when nothing is pending, else the
+// marker leaves and the animation's end draws the rest.
+bool autoplayTouch(const eng::Touch& t, eng::Obj marker) {
   if (!ended(t) || !battleLive()) return true;
   Battle& b = *G().battle;
   int& c = b.controller[b.side - 1];
   if (c == 4) {
     c = 0;
+    if (controlsFree())
+      displayBattle();
+    else
+      marker.setX(-1000);
     return true;
   }
   if (controlsFree()) confirmDialog("Do you want\nto turn on autoplay?", acceptAutoplay);
@@ -236,8 +242,10 @@ void drawBattleView(const BattleView& v) {
 
   if (!v.controls) return;
   displayNewImage("img/skip_x2.png", 22, 22).setHandler(skipTouch);
-  displayNewImage("img/autoplay.png", 58, 22).setHandler(autoplayTouch);
-  if (b.controller[b.side - 1] == 4) displayNewImage("img/exit.png", 58, 22).setAlpha(0.8f);
+  eng::Obj autoplay = displayNewImage("img/autoplay.png", 58, 22);
+  eng::Obj marker;
+  if (b.controller[b.side - 1] == 4) marker = displayNewImage("img/exit.png", 58, 22).setAlpha(0.8f);
+  autoplay.setHandler([marker](const eng::Touch& t) { return autoplayTouch(t, marker); });
   if (g.spellid != 0) displayNewImage("img/exit.png", 94, 22).setHandler(spellExit);
 }
 

@@ -19,8 +19,11 @@ std::optional<DevTool> parseDevTool(const std::string& value, std::string* error
     return fail("--dev wants compare, showoff=COUNTRY or balance");
   std::string id = value.substr(prefix.size());
   if (id.empty()) return fail("--dev showoff= wants a country, for example polandball");
-  // Only a country of the table: the name becomes part of picture paths.
-  if (!country(id)) return fail("--dev showoff: no such country, try for example polandball");
+  // Only a country of the table with units to show: the name becomes part
+  // of picture paths, and a country without units has no sheet.
+  const CountryRecord* c = country(id);
+  if (!c || c->units.empty())
+    return fail("--dev showoff: no country with units by that name, try polandball");
   return DevTool{DevTool::Showoff, id};
 }
 

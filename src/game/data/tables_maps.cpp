@@ -100,8 +100,8 @@ std::vector<MapDef> mapDefs() {
   // Babel on the island between them.
   MapDef twin;
   twin.entry = {"Twin Rivers",
-                "Two rivals share a valley cut by a winding river. Hold the fords "
-                "and the far mine to win.",
+                "Two rivals share a valley cut by a winding river. Beat every enemy "
+                "hero and take every castle to win.",
                 "twin_rivers", 1, 4, false};
   twin.objects = {
       "TT.....~~...RRT", "T.1....~~..m..T", "...m........c..", "..T...w~~....R.",
@@ -123,8 +123,9 @@ std::vector<MapDef> mapDefs() {
   // at the same walk from the Tower of Babel in the middle.
   MapDef crowns;
   crowns.entry = {"Three Crowns",
-                  "Three kingdoms meet at an old tower. Towers of spells and "
-                  "guarded riches lie between them.",
+                  "Three kingdoms meet at an old tower, with towers of spells and "
+                  "guarded riches between them. Beat every rival hero and take every "
+                  "castle to win.",
                   "three_crowns", 1, 4, false};
   crowns.objects = {
       "TTT.....RRR.....TTT", "T.1....m...m....2.T", "......T.....T......",
@@ -152,7 +153,7 @@ std::vector<MapDef> mapDefs() {
   // the first day of the third month wins.
   MapDef heart;
   heart.entry = {"Heart of the Continent",
-                 "Four nations race for the fortress in the middle. Hold it on "
+                 "Four nations race for the flag in the middle. Hold it on "
                  "the first day of month 3 to win.",
                  "heart_of_continent", 1, 4, false};
   heart.objects = {
