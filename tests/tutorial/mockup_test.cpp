@@ -43,15 +43,17 @@ TEST_F(MockupTest, TheFastBattleCopyShowsTheResetChoicesAndIsInert) {
   EXPECT_FALSE(showsText("3"));
   // the first eligible country in the middle of both sides, hero 1 on both
   const std::string first = bv::eligibleCountries(0, 1).front();
-  for (float x : {120.f, 360.f}) {
-    auto c = shownAt(x, 125, "img/countries/" + first + "/1.png");
+  for (int side : {1, 2}) {
+    const float x = bv::setupColumnX(side);
+    auto c = shownAt(x, bv::setupLayout().countryY, "img/countries/" + first + "/1.png");
     ASSERT_TRUE(c.has_value()) << x;
     EXPECT_FLOAT_EQ(c->alpha, 1);
   }
   const bv::HeroType& h1 = bv::G().heroes[0];
   EXPECT_EQ(countImages("img/horses/" + std::to_string(h1.horse) + ".png"), 2);
-  EXPECT_TRUE(showsText("Exit"));
-  EXPECT_TRUE(showsText("Accept"));
+  // the setup screen's own icons, where the player meets them
+  EXPECT_TRUE(shownAt(bv::setupLayout().exitX, bv::setupLayout().iconY, "img/exit.png"));
+  EXPECT_TRUE(shownAt(bv::setupLayout().acceptX, bv::setupLayout().iconY, "img/accept.png"));
   nothingTakesTouches();
   EXPECT_FALSE(bv::G().battle.has_value()) << "the copy leaves the battle record alone";
 }

@@ -2,6 +2,7 @@
 // the menu with the hint over "Credits!", and a second run in one process.
 #include <nlohmann/json.hpp>
 
+#include "game/scenario/scenario.h"
 #include "tutorial/tutorial_fixture.h"
 
 namespace {
@@ -48,26 +49,42 @@ eng::Box stackArea(int col, int row) {
   return s ? eng::boxOf(s->area) : region(0, 0, 0, 0);
 }
 
+bool overlap(const eng::Box& a, const eng::Box& b) {
+  return std::fabs(a.cx - b.cx) < a.hw + b.hw && std::fabs(a.cy - b.cy) < a.hh + b.hh;
+}
+
 // What the lesson drawn at step v is about, as the screen shows it.
 eng::Box named(int v) {
+  const bv::SetupLayout& l = bv::setupLayout();
   switch (v) {
-    case 0: return of(shownAtY("One-tier", 55));
-    case 1: return of(shownAtY("Human", 88));
-    case 2: return of(shownAtY("img/arrow.png", 125));
-    case 3: return of(shownAtY("img/arrow.png", 160));
-    case 4: return of(shownAtY("img/arrow.png", 240));
+    case 0: return of(shownAtY("One-tier", l.typeY));
+    case 1: return of(shownAtY("Human", l.controllerY));
+    case 2: return of(shownAtY("img/arrow.png", l.countryY));
+    case 3: return of(shownAtY("img/arrow.png", l.tierY));
+    case 4: {  // both hero pickers with their stat plates
+      std::vector<eng::Obj> pickers = shownAtY("img/arrow.png", l.heroY[0]);
+      for (const eng::Obj& o : shownAtY("img/arrow.png", l.heroY[1])) pickers.push_back(o);
+      for (int side = 0; side < 2; ++side)
+        for (const eng::Obj& o : shownAtY("img/gui_320x160_2.png", l.heroY[side] + l.statsDy)) pickers.push_back(o);
+      return of(pickers);
+    }
     case 5: {  // the left hero's stat plate
       std::vector<eng::Obj> plate;
-      for (const eng::Obj& o : shownAtY("img/gui_320x160_2.png", 244))
+      for (const eng::Obj& o : shownAtY("img/gui_320x160_2.png", l.heroY[0] + l.statsDy))
         if (o.x() < 240) plate.push_back(o);
       return of(plate);
     }
-    case 6:
-    case 19: return region(400, 0, 480, 80);  // where the real screens have "accept"
+    case 6: return of(shownAtY("img/accept.png", l.iconY));
+    case 19: return of(shownAtY("img/accept.png", 300));
     case 7: return stackArea(1, 1);
     case 8: return stackArea(4, 2);
     case 9: return of(shownAtY("img/shade.png", bv::cellY(2)));  // checked for column 8 below
-    case 10: return of(shownAtY("img/countries/britainball/1.png", 105));
+    case 10: {  // the left hero
+      std::vector<eng::Obj> hero;
+      for (const eng::Obj& o : shownAtY("img/countries/britainball/1.png", 105))
+        if (o.x() < 240) hero.push_back(o);
+      return of(hero);
+    }
     case 11: {
       auto mana = findTextStarting("Mana: ");
       EXPECT_TRUE(mana.has_value());
@@ -80,10 +97,52 @@ eng::Box named(int v) {
     case 16: return of(shownAtY(bv::G().maps[0].name, 20));
     case 17: return of(shownAtY(bv::G().tutPtC[0] ? "Easy (CPU) 1" : "Player 1", 110));
     case 18: return of(shownAtY("img/arrow.png", 110));
-    case 20: return region(400, 260, 480, 320);  // beside the accept icon
+    case 20: {  // the map's text, which tells its mode
+      std::vector<eng::Obj> text;
+      for (const Shown& t : texts())
+        if (std::fabs(t.y - bv::kSelTextY) < 2) text.push_back(t.obj);
+      return of(text);
+    }
     case 25: return of(shownAtY("Credits!", 284));
     default: return region(0, 0, 480, 320);
   }
+}
+
+// The lesson's panel: 15 wider and higher than its text.
+eng::Box lessonPanel() {
+  eng::Box b = eng::boxOf(lesson());
+  return {b.cx, b.cy, b.hw + 7.5f, b.hh + 7.5f};
+}
+
+// What a lesson over the battle must leave in sight: every stack and both
+// heroes.
+std::vector<eng::Box> battleField() {
+  std::vector<eng::Box> out;
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 11; ++c)
+      if (const auto& s = bv::G().battle->cell(r, c)) out.push_back(eng::boxOf(s->area));
+  for (const Shown& s : images())
+    if (s.y < 170 &&
+        (s.path.rfind("img/horses/", 0) == 0 || s.path.rfind("img/countries/", 0) == 0))
+      out.push_back(eng::boxOf(s.obj));
+  return out;
+}
+
+// What a lesson over the spell list must leave in sight: the mana, the
+// spells and the strip that describes them.
+std::vector<eng::Box> spellList() {
+  std::vector<eng::Box> out = {region(240 - 210, 246, 240 + 210, 312)};
+  if (auto mana = findTextStarting("Mana: ")) out.push_back(eng::boxOf(*mana));
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 5; ++i) out.push_back({bv::spellCellX(i), bv::spellCellY(j), 36, 21});
+  return out;
+}
+
+void expectLessonClearOf(const std::vector<eng::Box>& boxes) {
+  const eng::Box panel = lessonPanel();
+  for (const eng::Box& b : boxes)
+    EXPECT_FALSE(overlap(panel, b)) << lesson().text() << "\ncovers " << b.cx << "," << b.cy << " (panel " << panel.cx
+                                    << "," << panel.cy << " " << 2 * panel.hw << "x" << 2 * panel.hh << ")";
 }
 
 class TutorialRun : public TutorialTest {
@@ -106,6 +165,13 @@ class TutorialRun : public TutorialTest {
     if (v == 9) {
       EXPECT_FLOAT_EQ(h->x, bv::cellX(8));
     }
+    // The lesson stands on the screen, clear of what it is about.
+    const eng::Box panel = lessonPanel();
+    EXPECT_TRUE(within(panel.cx - panel.hw, panel.cy - panel.hh, region(0, 0, 480, 320)) &&
+                within(panel.cx + panel.hw, panel.cy + panel.hh, region(0, 0, 480, 320)));
+    expectLessonClearOf({named(v)});
+    if (v == 11 || v == 12) expectLessonClearOf(spellList());
+    if ((v >= 7 && v <= 10) || (v >= 13 && v <= 15)) expectLessonClearOf(battleField());
   }
 
   nlohmann::json storedCfg() { return nlohmann::json::parse(readDoc("cfg")); }
@@ -125,7 +191,11 @@ TEST_F(TutorialRun, WholeRunByTouchesOnly) {
   tapCell(1, 1);  // the hook shows the move lesson
   EXPECT_EQ(step(), 8);
   EXPECT_TRUE(lesson().text().find("lit cell") != std::string::npos);
+  expectLessonClearOf(battleField());
   tapCell(4, 2);
+  for (int ms = 0; ms < 5000 && bv::G().battle->side != 2; ms += 100) advance(100);
+  EXPECT_TRUE(lesson().text().find("computer") != std::string::npos);  // its note
+  expectLessonClearOf(battleField());
   computerTurn();
   checkLesson(8, 8);
   EXPECT_TRUE(hasStack(8, 1, 2)) << "the computer's first move lands on (1, 8)";
@@ -133,6 +203,7 @@ TEST_F(TutorialRun, WholeRunByTouchesOnly) {
 
   tapCell(4, 2);
   EXPECT_EQ(step(), 9);
+  expectLessonClearOf(battleField());  // the engage lesson again
   tapCell(7, 2);
   advance(1000);
   checkLesson(9, 9);

@@ -88,7 +88,7 @@ void startBattle();
 // numbers tierStep apart), the "Country" label, and per side the column
 // centre (controller, country and hero rows) and the height of the hero row,
 // with the hero picture and the stat panel placed from the column centre and
-// the hero row.
+// the hero row. The exit and accept icons stand in the top corners.
 struct SetupLayout {
   float typeY = 0, typeLabelX = 0;
   float tierY = 0, tierLabelX = 0, tierStep = 0;
@@ -96,16 +96,16 @@ struct SetupLayout {
   std::array<float, 2> columnX{};
   float controllerY = 0, countryY = 0;
   std::array<float, 2> heroY{};
-  float heroDx = 0, statsDx = 0, statsDy = 0, statsW = 50;
-  float sideSpacing = 2;  // of the controller and country arrows
-  float heroSpacing = 3;  // of the hero arrows, set wider apart
+  float heroDx = 0, statsDx = 0, statsDy = 0;
+  float exitX = 0, acceptX = 0, iconY = 0;
 };
-const SetupLayout& setupLayout();  // the setup screen's own
+const SetupLayout& setupLayout();
 float setupColumnX(int side);
 float setupHeroY(int side);
-// The setup screen's rows from the selectors, with its clamps, in a layout;
-// every arrow calls redraw (none: inert arrows).
-void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw);
+// The whole setup screen from the selectors, with its clamps, over what is
+// drawn already, on the given background. Live, its icons and arrows act;
+// otherwise it is an inert copy (the tutorial's).
+void drawSetupScreen(const std::string& background, bool live);
 
 // ---- the battle screen -------------------------------------------------------------
 void displayBattle();

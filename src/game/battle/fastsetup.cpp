@@ -42,7 +42,8 @@ const SetupLayout& setupLayout() {
   static const SetupLayout l{.typeY = 24, .typeLabelX = 120, .tierY = 56, .tierLabelX = 120,
                              .tierStep = 26, .countryLabelY = 121, .columnX = {124, 356},
                              .controllerY = 92, .countryY = 150, .heroY = {215, 251},
-                             .heroDx = -30, .statsDx = 40, .statsDy = 6};
+                             .heroDx = -30, .statsDx = 40, .statsDy = 6,
+                             .exitX = 22, .acceptX = 458, .iconY = 22};
   return l;
 }
 
@@ -50,6 +51,9 @@ float setupColumnX(int side) { return setupLayout().columnX[side == 1 ? 0 : 1]; 
 float setupHeroY(int side) { return setupLayout().heroY[side == 1 ? 0 : 1]; }
 
 namespace {
+
+// The hero arrows stand 108 from their centre, all others 72.
+constexpr float kArrowSpacing = 2, kHeroArrowSpacing = 3;
 
 void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l,
               const std::function<void()>& redraw) {
@@ -63,11 +67,11 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
   int ctrl = std::clamp(arrowSlot(ctrlSlot), 0, 3);
   gui(108, 26, cx, l.controllerY, "", 2).setAlpha(0.7f);  // clear of its arrows
   displayNewText(kControllerNames[ctrl], cx, l.controllerY, "", 18, 1, eng::Align::Center);
-  displayArrows(cx, l.controllerY, l.sideSpacing, redraw, ctrlSlot, 1, kCyan);
+  displayArrows(cx, l.controllerY, kArrowSpacing, redraw, ctrlSlot, 1, kCyan);
 
   // country: previous, chosen, next
   drawCountryChoice(list, arrowSlot(countrySlot), cx, l.countryY);
-  displayArrows(cx, l.countryY, l.sideSpacing, redraw, countrySlot, n - 1, kCyan);
+  displayArrows(cx, l.countryY, kArrowSpacing, redraw, countrySlot, n - 1, kCyan);
 
   // hero and its stats
   auto& hs = G().heroes;
@@ -77,20 +81,19 @@ void drawSide(int side, const std::vector<CountryId>& list, const SetupLayout& l
   if (nh > 0) {
     const HeroType& h = hs[arrowSlot(heroSlot)];
     drawHeroPicture(h, cx + l.heroDx, hy);
-    drawHeroStats(h, cx + l.statsDx, hy + l.statsDy, 1, l.statsW);
+    drawHeroStats(h, cx + l.statsDx, hy + l.statsDy);
   }
-  displayArrows(cx, hy, l.heroSpacing, redraw, heroSlot, nh - 1, kCyan);
+  displayArrows(cx, hy, kHeroArrowSpacing, redraw, heroSlot, nh - 1, kCyan);
 }
 
-}  // namespace
-
-void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
+void drawSetupRows(const std::function<void()>& redraw) {
+  const SetupLayout& l = setupLayout();
   arrowSlot(5) = std::clamp(arrowSlot(5), 0, 1);
   arrowSlot(6) = std::clamp(arrowSlot(6), 0, 4);
   displayNewText("Type", l.typeLabelX, l.typeY, "", 20, 1, eng::Align::Center);
   gui(110, 28, 240, l.typeY, "", 2).setAlpha(0.7f);
   displayNewText(kArmyTypeNames[arrowSlot(5)], 240, l.typeY, "", 20, 1, eng::Align::Center);
-  displayArrows(240, l.typeY, 2, redraw, 5, 1, kCyan);
+  displayArrows(240, l.typeY, kArrowSpacing, redraw, 5, 1, kCyan);
 
   const int tier = arrowSlot(6) + 1;
   displayNewText("Tier", l.tierLabelX, l.tierY, "", 20, 1, eng::Align::Center);
@@ -101,7 +104,7 @@ void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
         displayNewText((double)t, 240 + l.tierStep * d, l.tierY, "", 24, 1, eng::Align::Center);
     if (d != 0) o.setAlpha(0.6f);
   }
-  displayArrows(240, l.tierY, 2, redraw, 6, 4, kCyan);
+  displayArrows(240, l.tierY, kArrowSpacing, redraw, 6, 4, kCyan);
 
   displayNewText("Country", 240, l.countryLabelY, "", 20, 1, eng::Align::Center);
   auto list = eligibleCountries(arrowSlot(5), tier);
@@ -110,6 +113,25 @@ void drawSetupRows(const SetupLayout& l, const std::function<void()>& redraw) {
         .setFill(1, 0.85f, 0.3f);
   drawSide(1, list, l, redraw);
   drawSide(2, list, l, redraw);
+}
+
+}  // namespace
+
+void drawSetupScreen(const std::string& background, bool live) {
+  const SetupLayout& l = setupLayout();
+  displayNewImage(background, 240, 160);
+  gui(480, 320, 240, 160, "", 1).setAlpha(0.6f);
+  if (live) {
+    iconButton("img/exit.png", l.exitX, l.iconY, [] { menuDs(); });
+    iconButton("img/accept.png", l.acceptX, l.iconY, [] { startBattle(); });
+  } else {
+    displayNewImage("img/exit.png", l.exitX, l.iconY);
+    displayNewImage("img/accept.png", l.acceptX, l.iconY);
+  }
+  drawSetupRows(live ? std::function<void()>(fastBattle) : std::function<void()>());
+  // The online battle is reached only where the build switches it on.
+  if (live && eng::settings().online)
+    newButton(240, 303, "Fast Battle Online", 14, "", onlineBattle, 124, 24);
 }
 
 void rollFastBattle() {
@@ -136,15 +158,7 @@ void fastBattle() {
   auto& g = G();
   g.battle = freshBattle();
   cleanImg();
-  displayNewImage("img/background/menu_4.png", 240, 160);
-  gui(480, 320, 240, 160, "", 1).setAlpha(0.6f);
-
-  iconButton("img/exit.png", 22, 22, [] { menuDs(); });
-  iconButton("img/accept.png", 458, 22, [] { startBattle(); });
-
-  drawSetupRows(setupLayout(), fastBattle);
-  // The online battle is reached only where the build switches it on.
-  if (eng::settings().online) newButton(240, 303, "Fast Battle Online", 14, "", onlineBattle, 124, 24);
+  drawSetupScreen("img/background/menu_4.png", true);
 }
 
 void startBattle() {

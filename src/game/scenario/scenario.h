@@ -64,6 +64,8 @@ void drawScenarioSelection(const SelectionLook& look);
 // Row geometry, shared with the tutorial's highlights.
 constexpr float kSelRowY = 110, kSelRowStep = 40;
 constexpr float kSelLabelX = 80, kSelCountryX = 232, kSelHeroX = 372;
+// The map's description panel at the bottom (centred on x 240).
+constexpr float kSelTextY = 288, kSelTextW = 240, kSelTextH = 60;
 
 // ---- the start ------------------------------------------------------------------------
 void tmAddPlayer(int owner, int hid);

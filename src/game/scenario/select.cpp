@@ -44,11 +44,12 @@ void mapPicker(const MapListEntry* entry, bool live) {
   gui(216, 30, 240, 20, "", 2).setAlpha(0.7f);
   if (entry) fitted(entry->name, 240, 20, 20, 200);
   displayArrows(240, 20, 3.6f, redrawOf(live), kMapSlot, n - 1, kYellow);
-  gui(240, 60, 240, 288, "", 1);
+  gui(kSelTextW, kSelTextH, 240, kSelTextY, "", 1);
   if (entry) {
-    std::string d = wrapText(entry->description, 12, 226);
-    eng::Obj t = displayNewText(d, 240, 288, "", 12, 1, eng::Align::Center);
-    if (t.contentHeight() > 54) t.setScale(54 / t.contentHeight(), 54 / t.contentHeight());
+    std::string d = wrapText(entry->description, 12, kSelTextW - 14);
+    eng::Obj t = displayNewText(d, 240, kSelTextY, "", 12, 1, eng::Align::Center);
+    const float room = kSelTextH - 6;
+    if (t.contentHeight() > room) t.setScale(room / t.contentHeight(), room / t.contentHeight());
   }
 }
 

@@ -18,6 +18,11 @@ eng::Obj drawHighlight(const Highlight& h) {
   return o;
 }
 
+Highlight frameAround(float x, float y, float w, float h, bool touch) {
+  constexpr float kFrame = 32, kMargin = 8;  // the frame picture's size, room around the box
+  return {x, y, (w + kMargin) / kFrame, (h + kMargin) / kFrame, touch};
+}
+
 Highlight onCell(int col, int row, float sx, float sy, bool touch) {
   return {cellX(col) + 8, cellY(row) + 8, sx, sy, touch};
 }
@@ -31,7 +36,7 @@ void drawLesson(const std::string& text, float y, float size) {
 
 void tutorialMoveHint() {
   cleanImg(kOverlayLayer);
-  drawLesson("Now touch a lit cell on the ground\nto move your unit there.", 160);
+  drawLesson("Now touch a lit cell\non the ground to move\nyour unit there.", 140);
   drawHighlight({cellX(4), cellY(2), 1, 1, false});
 }
 

@@ -9,6 +9,8 @@
 namespace bv {
 
 constexpr int kOverlayLayer = 64;
+// The scenario copy's inert accept icon, which a lesson points at.
+constexpr float kScenarioAcceptX = 440, kScenarioAcceptY = 300;
 
 // The frame picture scaled over what a step is about; a touchable one
 // advances the tutorial at the end of a touch, any other lets touches
@@ -18,6 +20,8 @@ struct Highlight {
   bool touch = false;
 };
 eng::Obj drawHighlight(const Highlight& h);
+// A highlight framing a box of w x h centred at (x, y), a little larger.
+Highlight frameAround(float x, float y, float w, float h, bool touch = true);
 // A highlight over a battle cell sits on the stack's count label, 8 right
 // of and 8 below the cell's centre.
 Highlight onCell(int col, int row, float sx, float sy, bool touch = false);

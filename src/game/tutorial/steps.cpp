@@ -30,47 +30,51 @@ struct Step {
 };
 
 // Each frame encloses what its lesson is about on this game's screens: the
-// rows of the setup copy, the spell cell, the map picker, a selection row's
-// label and pickers, the "Credits!" button.
+// rows of the setup copy, the accept icons, the spell cell, the map picker,
+// a selection row's label and pickers, the map's text, the "Credits!"
+// button. Each lesson stands clear of what it is about; in the battle it
+// keeps to the sky between the heroes, over neither units nor heroes, and
+// over the spell list it keeps to the strip above the spells.
 const Step& stepRow(int v) {
+  static const SetupLayout& L = setupLayout();
+  static const float kStatsX = L.columnX[0] + L.statsDx, kStatsY = L.heroY[0] + L.statsDy;
   static const Step kSteps[27] = {
-      {First::Clear, Screen::FastMock, {240, 55, 7, 1.15f, true},
+      {First::Clear, Screen::FastMock, frameAround(240, L.typeY, 176, 32),
        "This is the battle type.\n\"Standard\" gives you units of the chosen tier\nand of the two "
        "tiers below it.\n\"One-tier\" gives every unit the same tier.",
        185, 1},
-      {First::Clear, Screen::FastMock, {240, 88, 13.2f, 1.15f, true},
+      {First::Clear, Screen::FastMock, frameAround(240, L.controllerY, 408, 32),
        "Here you choose who plays each side:\na human or the computer.", 215, 2},
-      {First::Clear, Screen::FastMock, {240, 125, 13.2f, 1.15f, true},
+      {First::Clear, Screen::FastMock, frameAround(240, L.countryY, 408, 34),
        "The arrows pick the orblings\nthat fight on each side.", 215, 3},
-      {First::Clear, Screen::FastMock, {240, 160, 7, 1.15f, true},
+      {First::Clear, Screen::FastMock, frameAround(240, L.tierY, 176, 32),
        "This is the highest tier\nof the units in the battle.", 240, 4},
-      {First::Clear, Screen::FastMock, {240, 240, 14.8f, 3.6f, true},
+      {First::Clear, Screen::FastMock, frameAround(240, 239, 464, 142),
        "Each side also picks a hero.\nYou see its looks and its stats.", 80, 5},
-      {First::Clear, Screen::FastMock, {195, 244, 1.45f, 3.65f, true},
+      {First::Clear, Screen::FastMock, frameAround(kStatsX, kStatsY, 50, 106),
        "Att raises the damage of the spell Charge.\nDef lowers the Charge damage your hero "
        "takes.\nInt raises the most mana your hero can have\nand the damage of every other spell.",
        80, 6, 16},
-      {First::Clear, Screen::FastMock, {440, 40, 2, 1, true},
+      {First::Clear, Screen::FastMock, frameAround(L.acceptX, L.iconY, 32, 32),
        "Touching here starts the battle!", 160, 7},
       {First::Clear, Screen::NewBattle, onCell(1, 1, 1.5f, 1.5f),
        "Select one of your units\nby touching it.", 160, 7},
       {First::None, Screen::Battle, onCell(4, 2, 1.5f, 1.5f), kEngageLesson, 60, 8},
       {First::None, Screen::Battle, {cellX(8), cellY(2), 1.25f, 3.6f, false},
-       "Attack the enemy now!\nThe green shade marks the side that plays,\nthe red one its enemy.",
-       60, 9},
+       "Attack the enemy now!\nThe green shade marks\nthe side that plays,\nthe red one its enemy.",
+       64, 9},
       {First::None, Screen::Battle, {68, 105, 3, 3, false},
-       "Heroes cast spells!\nTouch your hero to see its spell list.", 260, 10},
+       "Heroes cast spells!\nTouch your hero\nto see its spell list.", 60, 10},
       {First::ClearOverlay, Screen::AsIs, {110, 25, 3, 1.2f, false},
-       "This is your hero's mana.\nPress a spell and hold it\nto see what it does and costs.",
-       210, 11},
+       "Your mana. Hold a spell to see what it does.", 64, 11},
       {First::ClearOverlay, Screen::AsIs, {spellCellX(4), spellCellY(1), 2.4f, 1.45f, false},
-       "Choose \"Acurated\": the next strike\nof your unit is sure to hit.", 210, 12},
+       "Choose \"Acurated\": its strike is sure to hit.", 64, 12},
       {First::None, Screen::Battle, onCell(7, 2, 1, 1),
-       "Now touch your unit\nto cast the spell on it.", 210, 13},
+       "Now touch your unit\nto cast the spell on it.", 150, 13},
       {First::None, Screen::Battle, onCell(7, 2, 2, 2),
        "Select your unit\nand attack the enemy!", 60, 15},
       {First::None, Screen::Battle, onCell(7, 2, 1, 1, true),
-       "The basic tutorial ends here.\nMore advanced things are explained\nwherever you see "
+       "The basic tutorial ends here.\nMore advanced things are\nexplained wherever you see\n"
        "the question mark.",
        60, 16},
       {First::Clear, Screen::ScenarioMock, {240, 24, 9.6f, 1.5f, true},
@@ -80,13 +84,13 @@ const Step& stepRow(int v) {
       {First::Clear, Screen::ScenarioMock,
        {(kSelCountryX + kSelHeroX) / 2, kSelRowY, (kSelHeroX - kSelCountryX + 120) / 32, 1.4f, true},
        "The arrows choose each player's\norblings and starting hero.", 210, 19},
-      {First::Clear, Screen::ScenarioMock, {440, 40, 1, 1, true},
+      {First::Clear, Screen::ScenarioMock, frameAround(kScenarioAcceptX, kScenarioAcceptY, 32, 32),
        "Press here when everything is chosen.", 210, 20},
-      {First::Clear, Screen::ScenarioMock, {420, 280, 1, 1, true},
+      {First::Clear, Screen::ScenarioMock, frameAround(240, kSelTextY, kSelTextW - 8, kSelTextH - 8),
        "Four game modes: Standard (kill every hero\nand take every castle; no computer players),\n"
        "Kill Commander (kill the starting hero),\nCapture the Tower, and Hold the Tower\n(own it "
-       "on a given day).",
-       210, 21},
+       "on a given day).\nEach map's text below tells its mode.",
+       146, 21},
       {First::Clear, Screen::Picture, {240, 160, 1, 1, true}, "", 0, 22},
       {First::Clear, Screen::Picture, {240, 160, 1, 1, true}, "", 0, 23},
       {First::Clear, Screen::Picture, {240, 160, 1, 1, true}, "", 0, 24},
