@@ -82,19 +82,22 @@ bool dispatchTouch(Touch t) {
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     const auto* d = *it;
     if (d->removed || !(d->alpha > 0)) continue;
-    if (!d->handler && d->kind != Kind::TextField) continue;
+    if (!d->handler && !d->cover && d->kind != Kind::TextField) continue;
     if (inside(*d, t.x, t.y)) under.push_back(d->id);
   }
   for (uint32_t id : under) {
     auto* d = detail::find(id);
     if (!d) continue;  // removed by an earlier handler
     t.target = id;
+    const bool cover = d->cover;
     if (d->handler) {
       TouchHandler h = d->handler;  // the handler may replace itself
-      if (h(t)) return true;
-    } else {
+      if (h(t) || cover) return true;
+    } else if (d->kind == Kind::TextField) {
       if (t.phase == Phase::Began && gEditing != id) beginEditing(Obj(id));
       return true;
+    } else {
+      return true;  // a cover
     }
   }
   return false;

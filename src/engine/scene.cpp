@@ -239,6 +239,10 @@ Obj& Obj::setHandler(TouchHandler h) {
   return apply(*this, [&](auto& d) { d.handler = std::move(h); });
 }
 bool Obj::hasHandler() const { return static_cast<bool>(view(id_).handler); }
+Obj& Obj::setCover(bool on) {
+  return apply(*this, [&](auto& d) { d.cover = on; });
+}
+bool Obj::isCover() const { return view(id_).cover; }
 
 Obj& Obj::toFront() {
   return apply(*this, [&](auto& d) {

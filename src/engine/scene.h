@@ -91,6 +91,10 @@ class Obj {
   float outlineWidth() const;
   Obj& setHandler(TouchHandler h);
   bool hasHandler() const;
+  // A cover (a panel, a dialog) stops every touch that lands on it: nothing
+  // drawn under it hears one. Without a handler it acts on nothing itself.
+  Obj& setCover(bool on = true);
+  bool isCover() const;
   Obj& toFront();
   void remove();
 
@@ -120,7 +124,8 @@ size_t liveCount();
 void clearScene();
 
 // Touch dispatch: hit-test at the point, topmost first; stops at the first
-// handler returning true. Objects without a handler let touches through.
+// handler returning true, or at the first cover. Other objects without a
+// handler let touches through.
 // Returns true when some handler took it.
 bool dispatchTouch(Touch t);
 

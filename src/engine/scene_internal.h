@@ -37,6 +37,7 @@ struct ObjectData {
   float outlineW = 0;  // texts: outline width in logical units
   Color outlineColor{0, 0, 0};
   TouchHandler handler;
+  bool cover = false;  // stops every touch on it, handled or not
   std::map<std::string, double> nums;
   std::map<std::string, std::string> strs;
   std::map<std::string, std::vector<Obj>> refs;

@@ -2,6 +2,8 @@
 // vibration and text fields.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
 #include "game/core/state.h"
@@ -146,16 +148,41 @@ TEST_F(KitTest, ButtonPanelAlphaFollowsEachPhase) {
   }
 }
 
-TEST_F(KitTest, ButtonWithoutActionLetsTouchesThrough) {
-  int below = 0;
-  displayNewRect(480, 320, 240, 160).setHandler([&](const eng::Touch& t) {
-    if (t.phase == eng::Phase::Ended) ++below;
-    return true;
-  });
-  Button b = newButton(240, 160, "Label", 18, "", nullptr);
+TEST_F(KitTest, PanelsCoverTheControlsTheyAreDrawnOver) {
+  // A live control under the whole screen, then one panel of the kit over its
+  // middle: a tap on the panel never reaches the control, a tap beside it does.
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+  } cases[] = {
+      {"a panel", [] { gui(200, 100, 240, 160, "Title", 1); }},
+      {"a plate", [] { panelPicture(200, 100, 240, 160, 2); }},
+      {"a faint notice in a high layer", [] { gui(200, 100, 240, 160, "", 1, 64).setAlpha(0.1f); }},
+      {"a button without an action", [] { newButton(240, 160, "Label", 18, "", nullptr, 200, 100); }},
+  };
+  for (const Case& c : cases) {
+    cleanImg();
+    int below = 0;
+    displayNewRect(480, 320, 240, 160).setHandler([&](const eng::Touch& t) {
+      if (t.phase == eng::Phase::Ended) ++below;
+      return true;
+    });
+    c.draw();
+    displayNewText("over the panel", 240, 160, "", 14);  // a text lets the touch on to the panel
+    bvt::tap(240, 160);
+    bvt::tap(200, 130);
+    EXPECT_EQ(below, 0) << c.what;
+    bvt::tap(240, 260);
+    EXPECT_EQ(below, 1) << c.what;
+  }
+  // A button without an action still acts on nothing itself, and what is
+  // drawn on a panel takes its touches.
+  Button b = newButton(240, 60, "Label", 18, "", nullptr);
   EXPECT_FALSE(b.panel.hasHandler());
+  int icon = 0;
+  iconButton("img/exit.png", 240, 160, [&] { ++icon; });
   bvt::tap(240, 160);
-  EXPECT_EQ(below, 1);
+  EXPECT_EQ(icon, 1);
 }
 
 struct ArrowCase {

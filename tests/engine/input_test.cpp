@@ -42,6 +42,41 @@ TEST_F(InputTest, TopmostFirstStoppingAtTheFirstTaker) {
   EXPECT_TRUE(got.empty());
 }
 
+TEST_F(InputTest, ACoverStopsTheTouchsWayDown) {
+  // A taker at the bottom, then one object over it: what the taker hears.
+  struct Case {
+    const char* what;
+    bool cover, handler;
+    float alpha;
+    std::vector<std::string> got;
+  } cases[] = {
+      {"a bare cover", true, false, 1, {}},
+      {"a faint cover", true, false, 0.01f, {}},
+      {"a cover whose handler declines", true, true, 1, {"over"}},
+      {"a hidden cover", true, false, 0, {"bottom"}},
+      {"a picture", false, false, 1, {"bottom"}},
+      {"a declining handler", false, true, 1, {"over", "bottom"}},
+  };
+  for (const auto& c : cases) {
+    eng::clearScene();
+    got.clear();
+    square("bottom", true);
+    eng::Obj over = c.handler ? square("over", false, 60) : eng::newRect(60, 60, 240, 160);
+    over.setCover(c.cover).setAlpha(c.alpha);
+    EXPECT_TRUE(eng::dispatchTouch(touchAt(eng::Phase::Began, 240, 160))) << c.what;
+    EXPECT_EQ(got, c.got) << c.what;
+    EXPECT_EQ(over.hasHandler(), c.handler) << c.what;
+  }
+  // Beside the cover the touch goes on as before.
+  got.clear();
+  eng::newRect(40, 40, 300, 160).setHandler([this](const eng::Touch&) {
+    got.push_back("beside");
+    return true;
+  });
+  eng::tap(300, 160);
+  EXPECT_EQ(got, (std::vector<std::string>{"beside", "beside"}));
+}
+
 TEST_F(InputTest, ToFrontChangesWhoIsOfferedFirst) {
   eng::Obj a = square("a", true);
   square("b", true);

@@ -89,6 +89,9 @@ eng::Obj panelPicture(float w, float h, float x, float y, int style, int layer) 
   eng::Obj panel =
       displayNewImage("img/gui_320x160_" + std::to_string(style) + ".png", x, y, layer);
   panel.setSize(w, h);
+  // What a panel covers is not the player's to touch: only the controls
+  // drawn on top of it hear a touch there.
+  panel.setCover();
   return panel;
 }
 

@@ -78,9 +78,7 @@ int openPanel(float w, float h, float x, float y, const std::string& title,
   GameState& g = G();
   int serial = ++g.me_serial;
   g.me_dialog = serial;
-  eng::Obj panel = gui(w, h, x, y, "", 1);
-  // What the panel covers takes no touch through it.
-  panel.setHandler([](const eng::Touch&) { return true; });
+  gui(w, h, x, y, "", 1);
   displayNewText(title, x, y - h / 2 + 16, "", 20, 1, eng::Align::Center).setFill(titleColour);
   return serial;
 }
