@@ -1,5 +1,11 @@
 // The editor's screen: what a fresh entry shows, the map window and its
 // arrows, the throttled redraw, drag painting, picks and the type toggle.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "editors/mapeditor_fixture.h"
 
 using namespace bv;
@@ -88,6 +94,78 @@ TEST_F(MapEditorTest, ArrowCellsEditOnlyAtTheMapsEdge) {
   EXPECT_EQ(G().me_map2.cx, 11);
   EXPECT_TRUE(bvt::showsText("Center [X: 11][Y: 5]"));
   EXPECT_FALSE(arrowAt(9, 5).live);
+}
+
+TEST_F(MapEditorTest, TwoReleasesOnAnArrowBeforeItsRedrawKeepTheViewInTheMap) {
+  // From one step before each edge of the 15 x 15 map, a second release
+  // comes before the redraw that dims the arrow.
+  struct Case {
+    int i, j;  // the arrow's view cell
+    int cx, cy, wantX, wantY;
+  } cases[] = {{9, 5, 10, 8, 11, 8}, {1, 5, 6, 8, 5, 8}, {5, 9, 8, 10, 8, 11}, {5, 1, 8, 6, 8, 5}};
+  for (const Case& c : cases) {
+    G().me_map2.cx = c.cx;
+    G().me_map2.cy = c.cy;
+    displayMapEditoralt();
+    advance(5);
+    tapView(c.i, c.j);
+    tapView(c.i, c.j);
+    advance(5);
+    EXPECT_EQ(G().me_map2.cx, c.wantX) << c.i << "," << c.j;
+    EXPECT_EQ(G().me_map2.cy, c.wantY) << c.i << "," << c.j;
+    EXPECT_EQ(groundTilesInWindow(), 81) << "no blank column or row";
+    EXPECT_FALSE(arrowAt(c.i, c.j).live);
+  }
+}
+
+TEST_F(MapEditorTest, ANoticeTakesTheTouchesOnTheMapUnderIt) {
+  // The player's tool paints ground 2; each notice stands over the middle
+  // of the map window, the wide ones also over both side arrows.
+  struct Case {
+    const char* notice;
+    std::function<void()> bring;
+    std::vector<std::pair<float, float>> covered;
+  };
+  reloadMaps();
+  const std::string builtIn = tables().maps_[0].key;
+  const std::vector<std::pair<float, float>> middle{{viewX(5), viewY(5)}, {viewX(4), viewY(5)}};
+  const std::vector<std::pair<float, float>> wide{
+      {viewX(5), viewY(5)}, {viewX(1), viewY(5)}, {viewX(9), viewY(5)}};
+  const Case cases[] = {
+      {"That name belongs to a built-in map.", [&] { setInfo(builtIn, ""); save(); }, wide},
+      {"Saved. To play it as a scenario:", [&] { setInfo("Lonely", ""); save(); }, wide},
+      {"Could not save.",
+       [&] {
+         std::filesystem::create_directories(docPath("map_Stuck") + "/inside");
+         setInfo("Stuck", "");
+         save();
+       },
+       middle},
+  };
+  for (const Case& c : cases) {
+    useTool(1, 2);
+    G().me_map2.cx = 5;  // the left arrow dimmed: its cell would take the paint
+    displayMapEditoralt();
+    advance(5);
+    c.bring();
+    const auto shown = texts();
+    ASSERT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const Shown& t) { return t.text.starts_with(c.notice); }))
+        << c.notice;
+    const auto map = G().me_map;
+    for (auto [x, y] : c.covered) {
+      tap(x, y);
+      press(x, y);
+      release(x + 40, y);  // a drag along the row under the notice
+      advance(5);
+      EXPECT_EQ(G().me_map, map) << c.notice << " at " << x << "," << y;
+      EXPECT_EQ(G().me_map2.cx, 5) << c.notice << " at " << x << "," << y;
+    }
+    // The map beside the notice is the player's as before.
+    tapView(5, 8);
+    EXPECT_EQ(shownCell(5, 8).ground, 2) << c.notice;
+    nextSecond();
+  }
 }
 
 TEST_F(MapEditorTest, ADragPaintsEveryCellAndTheReleaseRedrawsOncePerSecond) {

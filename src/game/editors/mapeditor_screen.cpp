@@ -340,8 +340,10 @@ void displayMap() {
 
 void mapEditorDirections(int dx, int dy) {
   MapDraft& d = G().me_map2;
-  d.cx += dx;
-  d.cy += dy;
+  // Two releases before the redraw that dims an arrow at its end: the
+  // window still stays inside the map.
+  d.cx = std::clamp(d.cx + dx, 5, std::max(5, gridW() - 4));
+  d.cy = std::clamp(d.cy + dy, 5, std::max(5, gridH() - 4));
   displayMapEditoralt();
 }
 
