@@ -105,7 +105,7 @@ TEST_F(AlliancesTest, RejectFromTheListAndFromTheDetails) {
   EXPECT_EQ(G().sc_all_o, (std::vector<bv::AllianceOffer>{offer(3, 4, 0, 0), offer(4, 1, 0, 10)}));
   EXPECT_TRUE(bvt::showsText("Alliances"));
   EXPECT_EQ(bvt::countImages("img/q_mark.png"), 1);
-  bvt::tap(430 - 18, 48 + 24);  // details of player 4's
+  bvt::tap(430 - 18, 48 + 64 + 24);  // details of player 4's, still in its row
   ASSERT_TRUE(bvt::showsText("Offer Details"));
   EXPECT_TRUE(bvt::showsText("10 resources"));
   bvt::tap(338 - 40, 258);  // reject
@@ -117,6 +117,25 @@ TEST_F(AlliancesTest, RejectFromTheListAndFromTheDetails) {
   bv::allianceAccept(row(1));
   EXPECT_EQ(G().sc_all_o.size(), 1u);
   EXPECT_TRUE(G().sc_all.empty());
+}
+
+TEST_F(AlliancesTest, ADoubleTapOnRejectLeavesTheNextOffer) {
+  fourPlayers();
+  G().sc_all_o = {offer(2, 1, 0, 0), offer(3, 1, 0, 0), offer(4, 1, 0, 0)};
+  openAlliances();
+  for (int k = 0; k < 3; ++k) bvt::tap(430 + 18, 48 + 24);  // a triple tap on the first row's reject
+  EXPECT_EQ(G().sc_all_o, (std::vector<bv::AllianceOffer>{offer(3, 1, 0, 0), offer(4, 1, 0, 0)}));
+  // The other offers keep their rows; the emptied one shows nothing.
+  EXPECT_FALSE(bvt::showsText("Player 2"));
+  EXPECT_EQ(bvt::countImages("img/exit.png"), 2);
+  bvt::tap(430 + 18, 48 + 64 + 24);
+  bvt::tap(430 + 18, 48 + 64 + 24);
+  EXPECT_EQ(G().sc_all_o, (std::vector<bv::AllianceOffer>{offer(4, 1, 0, 0)}));
+  // Opened again, the list starts at its first row.
+  openAlliances();
+  bvt::tap(430 - 18, 48 + 24);
+  EXPECT_TRUE(bvt::showsText("Offer Details"));
+  EXPECT_TRUE(bvt::showsText("Player 4"));
 }
 
 TEST_F(AlliancesTest, TheDetailsInTheSendersTerms) {

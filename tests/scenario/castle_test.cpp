@@ -162,6 +162,22 @@ TEST_F(CastleScreenTest, ExitIconLeavesAtTheTouchsBeginningAndTheCastleOpensClos
   EXPECT_FALSE(imageAt("img/slide.png", 16, 160));
 }
 
+TEST_F(CastleScreenTest, FromTheMapTheCastleOpensClosedWhateverRedrawLeftIt) {
+  // The panel is out when a redraw other than the deferred one (the
+  // computer's queued redraw, for one) replaces the castle screen.
+  open();
+  bvt::tap(464, 160);
+  ASSERT_EQ(G().inside, 2);
+  ASSERT_TRUE(bv::displayScenario());
+  bvt::tap(bv::windowX(1), bv::windowY(1));  // the castle of city 1
+  ASSERT_TRUE(onCastleScreen());
+  EXPECT_TRUE(imageAt("img/slide.png", 464, 160));
+  EXPECT_FALSE(imageAt("img/slide.png", 16, 160));
+  bvt::advance(1000);
+  tapBuilding("m");
+  EXPECT_TRUE(bvt::showsText("City Hall"));
+}
+
 TEST_F(CastleScreenTest, RebelsFightTheOccupierWithTheGarrison) {
   bv::ScenarioHero& enemy = hero(1);
   enemy.pos = bv::castleOf(1);

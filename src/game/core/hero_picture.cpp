@@ -1,5 +1,6 @@
 #include "game/core/hero_picture.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/core/basic.h"
@@ -64,11 +65,22 @@ eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr,
   return body;
 }
 
+namespace {
+// The ball of a body picture: radius 12.5, 1.5 below the middle of the
+// 32-high picture (at scale 1).
+constexpr float kBallRadius = 12.5f, kBallDrop = 1.5f;
+}  // namespace
+
+bool onBall(const eng::Obj& body, float x, float y) {
+  const float s = std::fabs(body.xScale());
+  const float dx = x - body.x(), dy = y - (body.y() + kBallDrop * s), r = kBallRadius * s;
+  return dx * dx + dy * dy <= r * r;
+}
+
 eng::Obj drawOverlay(int id, float bodyX, float bodyY, float scale, int layer) {
-  // The ball sits 1.5 below the middle of the 32-high body; overlays are
-  // drawn centred on the ball.
+  // Overlays are drawn centred on the ball.
   eng::Obj o = displayNewImage("img/attributes/" + std::to_string(id) + ".png", bodyX,
-                               bodyY + 1.5f * scale, layer);
+                               bodyY + kBallDrop * scale, layer);
   o.setScale(scale, scale);
   return o;
 }

@@ -19,6 +19,10 @@ void drawHeroPicture(const HeroType& h, float x, float y, int layer = 1, float s
 eng::Obj drawBodyPicture(const CountryId& country, const std::vector<int>& attr, float x,
                          float y, float scale = 1, int layer = 1);
 
+// Whether (x, y) lies on the ball of a body picture drawn by
+// drawBodyPicture (the ball, not the picture's whole square).
+bool onBall(const eng::Obj& body, float x, float y);
+
 // One overlay on a body picture centred at (bodyX, bodyY), as
 // drawBodyPicture places them (for pieces drawn between body and overlay).
 eng::Obj drawOverlay(int id, float bodyX, float bodyY, float scale = 1, int layer = 1);

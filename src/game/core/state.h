@@ -300,6 +300,9 @@ struct GameState {
   CellXY exchangePos;
   eng::Obj costLine;
   int djf = 0;  // alliance offer: 0 seeds its amount selectors at the next draw
+  // Alliances dialog: the sender of the offer in each row of its list, 0 for
+  // a row emptied by a reject
+  std::vector<int> offerRows;
   int64_t st = 0;     // clock (ms) at the last touch begin on a hero's body
   int jdsajd = 0;     // index in sc_heroes of the hero whose information shows (or showed last)
   int jdsajd2 = 0;    // selected pocket box 1..4 of that dialog, 0 none

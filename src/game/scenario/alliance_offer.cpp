@@ -161,10 +161,10 @@ void allianceMake() {
     arrows(x, 226, 0.4f, allianceMake, kSlotDay + i, maxes[i]);
   }
 
-  newButton(280, 266, "Exit", 14, "", [] { displayScenarioAlt(); }, 100);
+  scButton(280, 266, "Exit", 14, [] { displayScenarioAlt(); }, 100);
   if (valid) {
     const AllianceOffer offer{{me, t, expiry, daily, dailyMinerals}, once, onceMinerals};
-    newButton(396, 266, "Send", 14, "", [offer] { allianceSend(offer); }, 100);
+    scButton(396, 266, "Send", 14, [offer] { allianceSend(offer); }, 100);
   }
   g.djf = 1;
 }

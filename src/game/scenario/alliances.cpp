@@ -1,6 +1,8 @@
 // The Alliances dialog over the map: the current player's alliances with
 // their expiry and daily shares seen from its side, the offers addressed to
 // it, and an offer's details with accept and reject.
+#include <algorithm>
+
 #include "game/core/basic.h"
 #include "game/core/left_text.h"
 #include "game/scenario/alliances.h"
@@ -50,6 +52,49 @@ const AllianceOffer* offerAt(int n) {
 // Label, then the value on the right half of the details.
 void detailLine(const std::string& label, float y) { leftText(label, kLeft, y, 14); }
 
+// Which sender's offer each row of the list shows. Opened anew, the offers
+// to the player in list order; redrawn after a reject, every offer keeps its
+// row and the rejected one leaves its row empty, so that the next offer never
+// moves under the finger that rejected.
+void placeOffers(int me, bool keepRows) {
+  GameState& g = G();
+  std::vector<int> senders;
+  for (const AllianceOffer& o : g.sc_all_o)
+    if (o.terms.second == me) senders.push_back(o.terms.first);
+  std::vector<int>& rows = g.offerRows;
+  if (!keepRows) {
+    rows.assign(senders.begin(), senders.begin() + std::min<size_t>(senders.size(), kRows));
+    return;
+  }
+  for (int& sender : rows)
+    if (!isInArray(sender, senders)) sender = 0;
+}
+
+// Position (1-based) in sc_all_o of the offer from the sender to the player.
+int offerFrom(int sender, int me) {
+  const auto& os = G().sc_all_o;
+  for (int i = 0; i < (int)os.size(); ++i)
+    if (os[i].terms.first == sender && os[i].terms.second == me) return i + 1;
+  return 0;
+}
+
+void drawAlliances(bool keepRows) {
+  GameState& g = G();
+  if (!hideMapWindow()) return;
+  const int me = g.sc_local.turn;
+  gui(kListW, kPanelsH, kListX, kPanelsY, "Alliances", 1);
+  gui(kOffersW, kPanelsH, kOffersX, kPanelsY, "Offers", 1);
+  int rows = 0;
+  for (const AllianceRecord& a : g.sc_all)
+    if ((a.first == me || a.second == me) && rows < kRows) allianceRow(a, me, 44 + 66.0f * rows++);
+  placeOffers(me, keepRows);
+  for (int row = 0; row < (int)g.offerRows.size(); ++row)
+    if (const int sender = g.offerRows[row]) offerRow(offerFrom(sender, me), sender, 48 + 64.0f * row);
+  scButton(kListX, 266, "Exit", 14, [] { displayScenarioAlt(); }, 140);
+  scButton(kOffersX, 266, "Make", 14, [] { allianceMake(); }, 90);
+  g.djf = 0;
+}
+
 }  // namespace
 
 eng::Color gainColour(int value) {
@@ -66,21 +111,7 @@ eng::Obj signedText(const std::string& text, int value, float x, float y, float 
 }
 
 bool alliancesMenu(const ScTouch& e) {
-  if (e.phase != eng::Phase::Ended) return true;
-  GameState& g = G();
-  if (!hideMapWindow()) return true;
-  const int me = g.sc_local.turn;
-  gui(kListW, kPanelsH, kListX, kPanelsY, "Alliances", 1);
-  gui(kOffersW, kPanelsH, kOffersX, kPanelsY, "Offers", 1);
-  int rows = 0;
-  for (const AllianceRecord& a : g.sc_all)
-    if ((a.first == me || a.second == me) && rows < kRows) allianceRow(a, me, 44 + 66.0f * rows++);
-  rows = 0;
-  for (int i = 0; i < (int)g.sc_all_o.size(); ++i)
-    if (g.sc_all_o[i].terms.second == me && rows < kRows) offerRow(i + 1, g.sc_all_o[i].terms.first, 48 + 64.0f * rows++);
-  newButton(kListX, 266, "Exit", 14, "", [] { displayScenarioAlt(); }, 140);
-  newButton(kOffersX, 266, "Make", 14, "", [] { allianceMake(); }, 90);
-  g.djf = 0;
+  if (e.phase == eng::Phase::Ended) drawAlliances(false);
   return true;
 }
 
@@ -129,9 +160,8 @@ bool allianceCancel(const ScTouch& e) {
   GameState& g = G();
   const AllianceOffer* o = offerAt(e.index);
   if (o && o->terms.second == g.sc_local.turn) g.sc_all_o.erase(g.sc_all_o.begin() + (e.index - 1));
-  ScTouch again;
-  again.phase = eng::Phase::Ended;
-  return alliancesMenu(again);
+  drawAlliances(true);
+  return true;
 }
 
 bool acceptOffer(int n) {

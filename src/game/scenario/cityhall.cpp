@@ -91,8 +91,8 @@ void cityHall(int cityid) {
   panelPicture(5 * kGridStep, 20, 240, kStripY, 2);
   g.costLine = eng::Obj{};
   const float buttonY = kHallY + kHallH / 2 - 26;
-  newButton(170, buttonY, "Exit", 16, "", [cityid] { exitTouch(cityid); }, 110);
-  newButton(310, buttonY, "Tavern", 16, "", [cityid] { tavernTouch(cityid); }, 110);
+  scButton(170, buttonY, "Exit", 16, [cityid] { exitTouch(cityid); }, 110);
+  scButton(310, buttonY, "Tavern", 16, [cityid] { tavernTouch(cityid); }, 110);
 }
 
 bool buybuildingTouch(const ScTouch& e) {

@@ -17,7 +17,7 @@ bool hideMapWindow() {
 bool openMapDialog(const std::string& title) {
   if (!hideMapWindow()) return false;
   gui(288, 288, kMapDialogX, kMapDialogY, title, 1);
-  newButton(kMapDialogX, kMapDialogExitY, "Exit", 20, "", [] { displayScenarioAlt(); }, 128);
+  scButton(kMapDialogX, kMapDialogExitY, "Exit", 20, [] { displayScenarioAlt(); }, 128);
   return true;
 }
 

@@ -55,8 +55,8 @@ void dwellingCard(int cityid, int tier) {
   text.setPos(cellX + 40 + text.contentWidth() / 2, top + 40 + text.contentHeight() / 2);
 
   const float buttonY = kCardY + kCardH / 2 - 26;
-  newButton(170, buttonY, "Exit", 16, "", [cityid] { exitTouch(cityid); }, 110);
-  newButton(310, buttonY, "Buy!", 16, "", [cityid, tier] { countBar(cityid, tier); }, 110);
+  scButton(170, buttonY, "Exit", 16, [cityid] { exitTouch(cityid); }, 110);
+  scButton(310, buttonY, "Buy!", 16, [cityid, tier] { countBar(cityid, tier); }, 110);
 }
 
 std::string purchaseRefusal(const ScCity& c, int tier, long long n) {

@@ -126,7 +126,7 @@ void switchDisplay(int h, const std::string& slot) {
   gui(280, kPanelH, kCx, kPanelY, "", 1);
   drawColumn(*candidate, *worn, kColumnX[0]);
   drawColumn(*worn, *candidate, kColumnX[1]);
-  newButton(kCx, kSwitchY, "Switch", 16, "", [slot, h] { switchTouch(slot, h); }, 120);
+  scButton(kCx, kSwitchY, "Switch", 16, [slot, h] { switchTouch(slot, h); }, 120);
 }
 
 void switchTouch(const std::string& slot, int h) {

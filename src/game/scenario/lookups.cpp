@@ -5,8 +5,23 @@
 
 namespace bv {
 
+namespace {
+
+// What a person may still touch while a computer player has the turn: the
+// end-turn icon, and what only moves the view (the lists and the camera).
+bool openToPersonNow(bool (*fn)(const ScTouch&)) {
+  for (auto open : {scTurn, ccTouch, cUp, cDown, cUp2, cDown2, moveCamera})
+    if (fn == open) return true;
+  return false;
+}
+
+}  // namespace
+
 void scListen(eng::Obj o, bool (*fn)(const ScTouch&)) {
   o.setHandler([o, fn](const eng::Touch& t) {
+    // The computer plays its own turn through touches built in code; a
+    // person's touch acts for nobody then.
+    if (t.touchType.empty() && computersTurn() && !openToPersonNow(fn)) return true;
     ScTouch e;
     e.phase = t.phase;
     e.x = t.x;

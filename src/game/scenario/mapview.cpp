@@ -24,6 +24,10 @@ eng::Obj cellPicture(const std::string& path, int x, int y, float sx, float sy, 
   return o;
 }
 
+// A hero takes the touches on its ball; the rest of its cell belongs to what
+// lies under it, so a castle under its own hero still opens.
+bool heroBody(const ScTouch& e) { return onBall(e.target, e.x, e.y) ? scHeroTouch(e) : false; }
+
 bool castleAndCamera(const ScTouch& e) {
   moveCamera(e);  // refuses castles; kept so every map picture moves the camera alike
   return castleTouch(e);
@@ -82,7 +86,7 @@ void drawHero(const ScenarioHero& h, float sx, float sy, bool selected) {
   size_t first = G().img_array[kTopLayer].size();
   eng::Obj body = drawBodyPicture(types[h.hid - 1].country, types[h.hid - 1].attr, sx, sy, 0.9f, kTopLayer);
   body.setNum("hid", h.id).setNum("cx", h.pos.x).setNum("cy", h.pos.y);
-  scListen(body, scHeroTouch);
+  scListen(body, heroBody);
   if (selected) {
     auto& layer = G().img_array[kTopLayer];
     for (size_t i = first; i < layer.size(); ++i) layer[i].setAlpha(0.6f);
@@ -98,6 +102,9 @@ void drawArrows(const ScenarioHero& h, int cx, int cy) {
   for (const Direction& d : kDirections) {
     if (!stepOffered(h, d.dx, d.dy)) continue;  // the rule heroMove keeps to
     int tx = h.pos.x + d.dx, ty = h.pos.y + d.dy;
+    // A target outside the window would put its arrow under the side panel
+    // or the money bar, or off the screen: no arrow the player cannot see.
+    if (std::abs(tx - cx) > 4 || std::abs(ty - cy) > 4) continue;
     ArrowLook look = moveArrowLook(h, tx, ty);
     eng::Obj a = displayNewImage("img/arrow.png", windowX(tx - cx + 5), windowY(ty - cy + 5), kTopLayer);
     a.setScale(0.7f, 0.7f).setAlpha(0.7f).setRotation((float)d.rotation);

@@ -4,11 +4,13 @@
 // G() (core/state.h), apart from the screens that draw them, so tests and
 // the computer player call them without a screen.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene.h"
+#include "game/core/basic.h"
 #include "game/core/state.h"
 
 namespace bv {
@@ -135,6 +137,14 @@ std::vector<int> ownHeroes(int player);
 // ---- turns and the calendar ---------------------------------------------------------------------
 bool scTurn(const ScTouch& e);
 bool castleTouch(const ScTouch& e);
+// A computer player has the turn (and no battle runs): a person's touch on
+// the scenario's controls then acts only on the end-turn icon and on what
+// only moves the view; buttons drawn with scButton do nothing.
+bool computersTurn();
+// A kit button of a scenario screen: its action runs only on the turn of a
+// person (the computer player answers no dialog).
+Button scButton(float x, float y, const std::string& text, float fontSize,
+                std::function<void()> action, float width = 0, float height = 0);
 // The turn passes (no drawing, no computer player): the selection is
 // cleared, the next living player moves and a new day begins when the turn
 // wraps. False when nobody is left alive (the turn stays where it was).

@@ -53,8 +53,8 @@ void siegeDialog(int px, int py) {
     const int holder = s.castle->owner.value_or(0);
     displayNewImage("img/map/building/1.png", 240, 110).setScale(2.5f, 2.5f).setFill(ownerColour(holder));
   }
-  newButton(240, 200, "Control city", 16, "", [px, py] { doControlCity(px, py); });
-  newButton(240, 244, "Attack city", 16, "", [px, py] { doAttackCity(px, py); });
+  scButton(240, 200, "Control city", 16, [px, py] { doControlCity(px, py); });
+  scButton(240, 244, "Attack city", 16, [px, py] { doAttackCity(px, py); });
 }
 
 void doAttackCity(int px, int py) {

@@ -51,7 +51,7 @@ void tavernTouch(int cityid) {
     scListen(cell, buyHero);
     drawBodyPicture(t.country, t.attr, x, y, 1.4f);
   }
-  newButton(240, kTavernY + kTavernH / 2 - 26, "Exit", 16, "", [cityid] { exitTouch(cityid); }, 110);
+  scButton(240, kTavernY + kTavernH / 2 - 26, "Exit", 16, [cityid] { exitTouch(cityid); }, 110);
 }
 
 bool buyHero(const ScTouch& e) {

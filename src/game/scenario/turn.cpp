@@ -132,11 +132,27 @@ bool scTurn(const ScTouch& e) {
   return true;
 }
 
+bool computersTurn() {
+  const GameState& g = G();
+  const ScenarioPlayer* p = playerById(g.sc_local.turn);
+  return p && p->type != 0 && !g.battle;
+}
+
+Button scButton(float x, float y, const std::string& text, float fontSize,
+                std::function<void()> action, float width, float height) {
+  return newButton(x, y, text, fontSize, "", [action] {
+    if (!computersTurn()) action();
+  }, width, height);
+}
+
 bool castleTouch(const ScTouch& e) {
   if (e.phase != eng::Phase::Ended) return true;
   const CellXY& sel = G().sc_local.selected;
   if (sel.x != 0 && sel == CellXY{e.cellX, e.cellY} && heroAt(sel.x, sel.y) >= 0) return true;
   const MapCell* c = scCell(e.cellX, e.cellY);
+  // Opened from the map, the castle screen shows its plain view, whatever
+  // redraw replaced the last one.
+  G().inside = 0;
   displayCastleSC(c ? cellCityId(*c) : e.cityid);
   return true;
 }
