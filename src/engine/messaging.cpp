@@ -2,12 +2,18 @@
 // inside pollMessaging() (mosquitto_loop with no wait), so its callbacks are
 // on the main thread. They only take notes; the game's callbacks run after
 // the library has returned, so they may subscribe, publish or close freely.
-// Only the first step of a connection (name lookup and the start of the TCP
-// connect), which can block, runs on a helper thread; the main thread does
-// not touch that connection until the helper has finished.
+// Only the first step of a connection (name lookup, the TCP connect and,
+// with v5, the sending of the request), which can block, runs on a helper
+// thread; the main thread does not touch that connection until the helper
+// has finished.
+// A connection first speaks MQTT v5 with a maximum packet size, so the
+// broker never hands the library a message larger than we take; a broker
+// that refuses v5 gets v3.1.1 on the same connection object, where an
+// oversized message is read and then dropped.
 #include "engine/messaging.h"
 
 #include <mosquitto.h>
+#include <mqtt_protocol.h>
 #include <poll.h>
 
 #include <cctype>
@@ -32,6 +38,16 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kMaxQueued = 256;  // publishes waiting for the connection
 constexpr long kFlushMs = 2000;     // a closing connection gets this to deliver
 constexpr int kReadsPerPoll = 256;  // packets taken in at most per poll
+// A packet's header, topic (prefix and channel), packet id and properties
+// around its payload, with room to spare.
+constexpr size_t kPacketOverhead = 1024;
+
+// How a broker without v5 answers a v5 connect: v3's "unacceptable protocol
+// version", or v5's own code when it reads the request as v5.
+bool refusesV5(int connack) {
+  return connack == CONNACK_REFUSED_PROTOCOL_VERSION ||
+         connack == MQTT_RC_UNSUPPORTED_PROTOCOL_VERSION;
+}
 
 bool readable(int fd) {
   if (fd < 0) return false;
@@ -196,6 +212,8 @@ struct Messaging::Impl {
   uint64_t serial = 0;
   uint64_t epoch = 0;  // bumped by close(): older events are not delivered
   MessagingOptions opt;
+  bool v5 = true;  // false once the broker refused v5
+  std::string willChannel, willPayload;  // no will while the channel is empty
   mosquitto* m = nullptr;
   std::unique_ptr<Notes> notes;
   State state = State::Closed;
@@ -239,14 +257,30 @@ struct Messaging::Impl {
   void ensureOpen() {
     if (state != State::Closed) return;
     initLibrary();
+    if (!opt.clientId.empty() && (!validChannel(opt.clientId) || !validPrefix(opt.prefix))) {
+      fail("client name refused");
+      return;
+    }
     notes = std::make_unique<Notes>();
     notes->maxPayload = opt.maxPayload;
-    m = mosquitto_new(nullptr, true, notes.get());
+    const std::string name = opt.prefix + opt.clientId;
+    m = mosquitto_new(opt.clientId.empty() ? nullptr : name.c_str(), true, notes.get());
     if (!m) {
       fail("cannot create a client");
       return;
     }
     setCallbacks(m);
+    if (v5 && mosquitto_int_option(m, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5) !=
+                  MOSQ_ERR_SUCCESS) {
+      fail("the protocol cannot be set");
+      return;
+    }
+    if (!willChannel.empty() &&
+        mosquitto_will_set(m, topicOf(willChannel).c_str(), int(willPayload.size()),
+                           willPayload.data(), 1, false) != MOSQ_ERR_SUCCESS) {
+      fail("the last will cannot be set");
+      return;
+    }
     if (!opt.user.empty() &&
         mosquitto_username_pw_set(m, opt.user.c_str(),
                                   opt.password.empty() ? nullptr : opt.password.c_str()) !=
@@ -263,12 +297,37 @@ struct Messaging::Impl {
     mosquitto* mm = m;
     std::string host = opt.host;
     int port = opt.port, keepAlive = opt.keepAliveSec;
-    opening = std::async(std::launch::async, [mm, host, port, keepAlive] {
+    const bool withV5 = v5;
+    const int maxPacket = int(opt.maxPayload + kPacketOverhead);
+    opening = std::async(std::launch::async, [mm, host, port, keepAlive, withV5, maxPacket] {
       Opened o;
-      o.rc = mosquitto_connect_async(mm, host.c_str(), port, keepAlive);
-      o.err = errno;
+      if (withV5) {
+        mosquitto_property* props = nullptr;
+        o.rc = mosquitto_property_add_int32(&props, MQTT_PROP_MAXIMUM_PACKET_SIZE,
+                                            uint32_t(maxPacket));
+        if (o.rc == MOSQ_ERR_SUCCESS)
+          o.rc = mosquitto_connect_bind_v5(mm, host.c_str(), port, keepAlive, nullptr, props);
+        o.err = errno;
+        mosquitto_property_free_all(&props);
+      } else {
+        o.rc = mosquitto_connect_async(mm, host.c_str(), port, keepAlive);
+        o.err = errno;
+      }
       return o;
     });
+  }
+
+  // The broker has no v5: the same subscriptions and queued messages over a
+  // new v3.1.1 connection.
+  void fallBack() {
+    logLine("messaging: the broker has no MQTT v5; connecting with v3.1.1");
+    v5 = false;
+    drop(false);
+    ensureOpen();
+  }
+
+  std::string refusal(int connack) const {
+    return v5 ? mosquitto_reason_string(connack) : mosquitto_connack_string(connack);
   }
 
   void sendSubscribe(const std::string& channel, Sub& sub) {
@@ -347,7 +406,11 @@ struct Messaging::Impl {
       if (notes->gotConnack) {
         notes->gotConnack = false;
         if (notes->connack != 0) {
-          fail(std::string("refused by the broker: ") + mosquitto_connack_string(notes->connack));
+          if (v5 && state == State::Handshake && refusesV5(notes->connack)) {
+            fallBack();
+            return;
+          }
+          fail("refused by the broker: " + refusal(notes->connack));
           return;
         }
         if (state == State::Handshake) connectedNow();
@@ -367,6 +430,7 @@ struct Messaging::Impl {
 namespace {
 std::map<uint64_t, Messaging::Impl*> gClients;
 uint64_t gNextSerial = 1;
+std::vector<std::function<void()>> gAfterPoll;
 }  // namespace
 
 Messaging::Messaging(MessagingOptions opt) : impl_(std::make_unique<Impl>()) {
@@ -416,6 +480,15 @@ bool Messaging::publish(const std::string& channel, const std::string& payload) 
   if (im.state == Impl::State::Connected) return im.sendPublish(channel, payload);
   if (im.state == Impl::State::Closed || im.queued.size() >= kMaxQueued) return false;
   im.queued.emplace_back(channel, payload);
+  return true;
+}
+
+bool Messaging::setLastWill(const std::string& channel, const std::string& payload) {
+  Impl& im = *impl_;
+  if (!validChannel(channel) || !validPrefix(im.opt.prefix) || payload.size() > im.opt.maxPayload)
+    return false;
+  im.willChannel = channel;
+  im.willPayload = payload;
   return true;
 }
 
@@ -475,7 +548,12 @@ void pollMessaging() {
       }
     }
   }
+  std::vector<std::function<void()>> after;
+  after.swap(gAfterPoll);
+  for (auto& fn : after) fn();
 }
+
+void afterMessages(std::function<void()> fn) { gAfterPoll.push_back(std::move(fn)); }
 
 bool messagingActive() {
   if (!gClosing.empty()) return true;

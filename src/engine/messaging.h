@@ -2,6 +2,9 @@
 // the game: a connection opens in the background, and every callback runs
 // from pollMessaging() on the main thread (the main loop calls it beside
 // pollHttp; it belongs to no cancellation group). Payloads are opaque text.
+// A connection speaks MQTT v5 and tells the broker the largest packet it
+// takes, so the broker drops bigger messages before they reach us; against
+// a broker without v5 it speaks v3.1.1 and drops them after reading.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -20,7 +23,12 @@ struct MessagingOptions {
   bool tls = false;      // with the system's certificate authorities
   int keepAliveSec = 20;
   long connectTimeoutMs = 5000;
-  size_t maxPayload = 64 * 1024;  // larger messages are dropped unseen
+  size_t maxPayload = 32 * 1024;  // larger messages are dropped unseen
+  // The broker's name for this connection, put after the prefix like the
+  // channels (same rule as a channel name); empty: the library draws one.
+  // A new connection under a name still in use replaces the old one, whose
+  // last will the broker then publishes at once.
+  std::string clientId;
 };
 // The broker and account of the build settings (mqtt_host, mqtt_port,
 // mqtt_user, mqtt_password, mqtt_prefix, mqtt_tls).
@@ -58,6 +66,11 @@ class Messaging {
   // while the connection opens. False when refused at once (bad channel,
   // payload too large, a full queue).
   bool publish(const std::string& channel, const std::string& payload);
+  // What the broker publishes on the channel when a connection ends without
+  // a goodbye (the program killed, the network gone); close() says goodbye,
+  // so it is not published then. Holds for the connections opened after the
+  // call. False when the channel or the payload is refused.
+  bool setLastWill(const std::string& channel, const std::string& payload);
   // Leaves every channel and disconnects after what was already published.
   // Nothing of this connection is called back afterwards.
   void close();
@@ -73,8 +86,12 @@ class Messaging {
   std::unique_ptr<Impl> impl_;
 };
 
-// Runs the network of every connection and then its callbacks.
+// Runs the network of every connection and then its callbacks, then what
+// was handed to afterMessages.
 void pollMessaging();
+// Runs fn once at the end of the current poll, after the callbacks of every
+// message it delivers (called outside a poll: at the end of the next one).
+void afterMessages(std::function<void()> fn);
 // Some connection is open, opening or closing: keep polling.
 bool messagingActive();
 // Polls (sleeping a millisecond between polls) until done() or ms passed.

@@ -1,13 +1,17 @@
 // The messaging client against a private broker: delivery, callbacks only in
-// the poll, replacing and ending subscriptions, refusals and a broker that
-// is not there.
+// the poll, replacing and ending subscriptions, refusals, the last will,
+// oversized messages, a broker without v5 and a broker that is not there.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 #include "engine/messaging.h"
 #include "engine/services.h"
 #include "support/local_broker.h"
+#include "support/local_relay.h"
 
 namespace {
 
@@ -153,20 +157,120 @@ TEST_F(MessagingTest, APrefixKeepsServicesApartAndRetainedMessagesAreMarked) {
   EXPECT_TRUE(late.heard[0].retained);
 }
 
+// Over v5 (straight to the broker) and over v3.1.1 (through a relay that
+// refuses v5, as a broker without it does): what is larger than we take
+// never reaches a callback.
 TEST_F(MessagingTest, OversizedMessagesAreDroppedUnseen) {
-  MessagingOptions small = options();
-  small.maxPayload = 100;
-  Messaging a(small);
-  Ear e;
-  e.on(a, "room");
-  ASSERT_TRUE(waitFor([&] { return e.ready == 1; }));
-  EXPECT_FALSE(a.publish("room", std::string(101, 'x')));
-  bvt::RawClient raw(broker_.port());
-  ASSERT_TRUE(raw.publish("room", std::string(1 << 20, 'x')));
-  ASSERT_TRUE(raw.publish("room", std::string(100, 'y')));
-  ASSERT_TRUE(waitFor([&] { return !e.heard.empty(); }));
-  EXPECT_EQ(e.heard.size(), 1u);
-  EXPECT_EQ(e.heard[0].payload, std::string(100, 'y'));
+  for (bool v5 : {true, false}) {
+    SCOPED_TRACE(v5 ? "v5" : "v3.1.1");
+    bvt::Relay v3only(broker_.port(), true);
+    MessagingOptions small = options();
+    if (!v5) small.port = v3only.port();
+    small.maxPayload = 100;
+    Messaging a(small);
+    Ear e;
+    e.on(a, "room");
+    ASSERT_TRUE(waitFor([&] { return e.ready == 1; }));
+    EXPECT_EQ(v3only.refused(), v5 ? 0 : 1);
+    EXPECT_FALSE(a.publish("room", std::string(101, 'x')));
+    bvt::RawClient raw(broker_.port());
+    ASSERT_TRUE(raw.publish("room", std::string(1 << 20, 'x')));
+    ASSERT_TRUE(raw.publish("room", std::string(100, 'y')));
+    ASSERT_TRUE(waitFor([&] { return !e.heard.empty(); }));
+    EXPECT_EQ(e.heard.size(), 1u);
+    EXPECT_EQ(e.heard[0].payload, std::string(100, 'y'));
+    ASSERT_TRUE(a.publish("room", "both ways"));
+    ASSERT_TRUE(waitFor([&] { return e.heard.size() == 2; }));
+  }
+}
+
+long statusKb(const char* key) {
+  std::ifstream f("/proc/self/status");
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key) + 1);
+  return -1;
+}
+
+// The broker is told the largest packet we take, so a huge message never
+// reaches this process at all: its peak memory does not move. (Published
+// from a child process, whose buffers are not ours.)
+TEST_F(MessagingTest, AHugeMessageNeverReachesTheProcess) {
+  for (size_t size : {size_t(1) << 20, size_t(16) << 20}) {
+    SCOPED_TRACE(size);
+    Messaging a(options());
+    Ear e;
+    e.on(a, "room");
+    ASSERT_TRUE(waitFor([&] { return e.ready == 1; }));
+    const pid_t child = ::fork();
+    if (child == 0) {
+      bvt::RawClient raw(broker_.port());
+      const bool ok = raw.publish("room", std::string(size, 'x')) && raw.publish("room", "after");
+      ::_exit(ok ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0) << "the child could not publish";
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    const long before = statusKb("VmRSS:");
+    ASSERT_TRUE(waitFor([&] { return !e.heard.empty(); }));
+    EXPECT_EQ(e.heard[0].payload, "after");
+    EXPECT_LT(statusKb("VmHWM:") - before, 4096) << "kB more at the peak";
+  }
+}
+
+// The broker publishes the will when a connection ends without a goodbye:
+// cut off, or replaced by a new connection under the same name. Not after
+// close(). Over v5 and over v3.1.1 alike.
+TEST_F(MessagingTest, TheLastWillIsPublishedOnlyWithoutAGoodbye) {
+  for (bool v5 : {true, false}) {
+    SCOPED_TRACE(v5 ? "v5" : "v3.1.1");
+    bvt::Relay link(broker_.port(), !v5);
+    MessagingOptions viaLink = options("svc/");
+    viaLink.port = link.port();
+    Messaging spy(options("svc/"));
+    Ear heard;
+    heard.on(spy, "hall");
+    ASSERT_TRUE(waitFor([&] { return heard.ready == 1; }));
+    auto openWithWill = [&](Messaging& c, const std::string& will, Ear& ear) {
+      EXPECT_TRUE(c.setLastWill("hall", will));
+      ear.on(c, "room");
+      ASSERT_TRUE(waitFor([&] { return ear.ready == 1; }));
+    };
+    auto willsHeard = [&] {
+      std::vector<std::string> out;
+      for (const auto& m : heard.heard) out.push_back(m.payload);
+      return out;
+    };
+
+    MessagingOptions direct = viaLink;
+    direct.port = broker_.port();
+    Messaging cut(viaLink), polite(direct);
+    Ear e1, e2;
+    openWithWill(cut, "cut off", e1);
+    openWithWill(polite, "polite", e2);
+    polite.close();
+    link.cut();
+    ASSERT_TRUE(waitFor([&] { return !heard.heard.empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !e1.errors.empty(); })) << "the cut is noticed";
+
+    // Gone silent, then back under the same name: the old will comes first.
+    MessagingOptions named = viaLink;
+    named.clientId = "device-7";
+    Messaging before(named);
+    Ear e3;
+    openWithWill(before, "old connection", e3);
+    link.freeze();
+    named.port = direct.port;
+    Messaging after(named);
+    Ear e4;
+    openWithWill(after, "new connection", e4);
+    ASSERT_TRUE(after.publish("hall", "back"));
+    ASSERT_TRUE(waitFor([&] { return heard.heard.size() == 3; }));
+    eng::waitMessaging(200, [] { return false; });
+    EXPECT_EQ(willsHeard(), (std::vector<std::string>{"cut off", "old connection", "back"}));
+    EXPECT_FALSE(after.setLastWill("a/b", "x"));
+  }
 }
 
 // No broker: every subscription hears one error, the password never reaches

@@ -227,6 +227,7 @@ TEST_F(OnlineTest, WithoutTheBrokerThreeTriesThenNoConnection) {
     }
     for (int n = 1; n <= 3; ++n) {
       ASSERT_TRUE(waitFor([] { return game().retrying; })) << "try " << n;
+      EXPECT_TRUE(showsText(bv::lobbyTryLine(n))) << "the lobby shows the try";
       advance(n == 1 ? 999 : n == 2 ? 1999 : 3999);
       EXPECT_FALSE(logHas("Can't establish connection. Try #" + std::to_string(n) + "/3."));
       advance(1);

@@ -22,13 +22,6 @@ std::vector<std::tuple<std::string, int, int>> sideOf(int side) {
   return out;
 }
 
-// The accept icon drawn for a device's room or invitation.
-std::optional<Shown> acceptOf(int device) {
-  for (const Shown& i : images())
-    if (i.path.ends_with("accept.png") && i.obj.num("deviceID") == device) return i;
-  return std::nullopt;
-}
-
 TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
   Spy spy;
   spy.listen("lobby-battle");
@@ -46,6 +39,7 @@ TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
     return listed(game().aRooms, c.id()) && listed(b.lb.aRooms, c.id()) &&
            listed(c.lb.aRooms, game().deviceID) && listed(c.lb.aRooms, b.id());
   }));
+  advance(5000);  // replies to our answers are no comebacks: nothing is owed later
   settle();
   for (const bv::OnlineLobby* lb : {&game(), &b.lb, &c.lb}) {
     EXPECT_FALSE(listed(lb->aRooms, lb->deviceID));

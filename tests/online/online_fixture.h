@@ -78,6 +78,13 @@ inline bool listed(const std::vector<bv::LobbyMessage>& list, int id) {
   return false;
 }
 
+// The accept icon drawn for a device's room or invitation.
+inline std::optional<Shown> acceptOf(int device) {
+  for (const Shown& i : images())
+    if (i.path.ends_with("accept.png") && i.obj.num("deviceID") == device) return i;
+  return std::nullopt;
+}
+
 class OnlineTest : public GameTest {
  protected:
   void SetUp() override {

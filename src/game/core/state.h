@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/messaging.h"
@@ -227,8 +228,19 @@ struct OnlineLobby {
   bool noConnection = false;
   bool listening = false;  // the broker granted our channels
   int visit = 0;  // bumped on every entry and exit: stale timers do nothing
+  bool hostLeft = false;  // Inviting: the host said "inactive" since
   std::vector<CountryId> countries;  // eligible for the type at tier 5
   std::shared_ptr<eng::Messaging> client;
+  // The senders answered with our "active" on this visit: when, when last
+  // heard, and whether one more answer waits for them to fall quiet.
+  struct Answered {
+    int64_t at = 0, heard = 0;
+    bool owed = false;
+  };
+  std::unordered_map<int, Answered> answered;
+  bool owedCheck = false;  // a timer looks at the owed answers
+  bool redrawQueued = false;
+  std::shared_ptr<int> alive;  // held while the visit lasts; later callbacks see it gone
   // The lists or the connection changed (the screen redraws).
   std::function<void()> changed;
   // A match: the other device's country and hero, and the shared sizes.

@@ -4,6 +4,9 @@
 // inviter; the host names its chosen inviter in its confirm, that inviter
 // alone answers with the sizes, and both start. A match, the exit and the
 // main menu leave every channel, and messages that still arrive are dropped.
+// The broker holds our "inactive" as the connection's last will, so a device
+// that vanishes (killed, or its network gone) still says goodbye; who gets
+// an "active" back is answers.cpp's.
 #include <algorithm>
 
 #include "engine/clock.h"
@@ -11,14 +14,9 @@
 #include "engine/services.h"
 #include "game/battle/battle.h"
 #include "game/data/tables.h"
-#include "game/online/online.h"
+#include "game/online/lobby_internal.h"
 
 namespace bv {
-
-namespace {
-
-constexpr int kTries = 3;
-constexpr int kRetryMs[kTries] = {1000, 2000, 4000};
 
 LobbyMessage ours(const OnlineLobby& lb, const char* kind) {
   LobbyMessage m;
@@ -32,6 +30,15 @@ LobbyMessage ours(const OnlineLobby& lb, const char* kind) {
 void say(OnlineLobby& lb, const std::string& channel, const LobbyMessage& m) {
   if (lb.client) lb.client->publish(channel, lobbyMessageText(m));
 }
+
+bool inLobby(const OnlineLobby& lb) {
+  return lb.phase == LobbyPhase::Open || lb.phase == LobbyPhase::Inviting;
+}
+
+namespace {
+
+constexpr int kTries = 3;
+constexpr int kRetryMs[kTries] = {1000, 2000, 4000};
 
 // Out of the common channel with a last "inactive".
 void leaveCommon(OnlineLobby& lb) {
@@ -49,10 +56,6 @@ void removeSender(std::vector<LobbyMessage>& list, int id) {
 
 void changed(OnlineLobby& lb) {
   if (lb.changed) lb.changed();
-}
-
-bool inLobby(const OnlineLobby& lb) {
-  return lb.phase == LobbyPhase::Open || lb.phase == LobbyPhase::Inviting;
 }
 
 // The match is made: nothing more is heard or said here.
@@ -75,31 +78,31 @@ void connectionLost(OnlineLobby& lb) {
       lb.noConnection)
     return;
   // A half-made match does not survive the loss; the lobby starts over.
-  const bool wasMatching = lb.phase != LobbyPhase::Open;
   lb.listening = false;
   lb.phase = LobbyPhase::Open;
   lb.host = lb.chosen = 0;
+  lb.hostLeft = false;
   if (++lb.tries > kTries) {
     lb.noConnection = true;
     lb.client->close();
-    changed(lb);
+    redrawSoon(lb);
     return;
   }
   lb.retrying = true;
-  const int visit = lb.visit, n = lb.tries;
+  const int n = lb.tries;
   OnlineLobby* p = &lb;
+  std::weak_ptr<int> alive = visitToken(lb);
   lb.retry = eng::timer(
       kRetryMs[n - 1],
-      [p, visit, n] {
-        if (p->visit != visit || !p->retrying) return;
+      [p, alive, n] {
+        if (alive.expired() || !p->retrying) return;
         p->retrying = false;
         lobbyConnect(*p);
         lobbyAdvertise(*p);
-        eng::logLine("Can't establish connection. Try #" + std::to_string(n) + "/" +
-                     std::to_string(kTries) + ".");
+        eng::logLine(lobbyTryLine(n));
       },
       kGroupOnline);
-  if (wasMatching) changed(lb);
+  redrawSoon(lb);  // the try shows, a half-made match is undone
 }
 
 eng::ErrorFn onError(OnlineLobby& lb) {
@@ -114,20 +117,56 @@ eng::MessageFn onMessage(OnlineLobby& lb, LobbyChannel where) {
 
 }  // namespace
 
+std::weak_ptr<int> visitToken(OnlineLobby& lb) {
+  if (!lb.alive) lb.alive = std::make_shared<int>(lb.visit);
+  return lb.alive;
+}
+
+void redrawSoon(OnlineLobby& lb) {
+  if (lb.redrawQueued) return;
+  lb.redrawQueued = true;
+  OnlineLobby* p = &lb;
+  std::weak_ptr<int> alive = visitToken(lb);
+  eng::afterMessages([p, alive] {
+    if (alive.expired()) return;
+    p->redrawQueued = false;
+    if (p->phase != LobbyPhase::Off && p->phase != LobbyPhase::Matched) changed(*p);
+  });
+}
+
+bool listedAnywhere(const OnlineLobby& lb, int id) {
+  return inList(lb.aRooms, id) || inList(lb.aInvites, id);
+}
+
+std::string lobbyTryLine(int n) {
+  return "Can't establish connection. Try #" + std::to_string(n) + "/" + std::to_string(kTries) +
+         ".";
+}
+
 void lobbyEnter(OnlineLobby& lb) {
   if (lb.deviceID == 0) lb.deviceID = eng::rnd(1, kMaxDeviceId);
   if (lb.retrying) eng::cancelTimer(lb.retry);
-  lb.client = std::make_shared<eng::Messaging>();
+  // Named after the device, so that coming back replaces a connection the
+  // broker still holds, whose last will then goes out before our news.
+  eng::MessagingOptions options = eng::messagingOptionsFromSettings();
+  options.clientId = lobbyChannelOf(lb.deviceID);
+  lb.client = std::make_shared<eng::Messaging>(options);
   lb.countries = eligibleCountries(lb.type, 5);
   lb.aRooms.clear();
   lb.aInvites.clear();
+  lb.answered.clear();
   lb.phase = LobbyPhase::Open;
   lb.host = lb.chosen = 0;
+  lb.hostLeft = false;
   lb.tries = 0;
   lb.retrying = false;
   lb.noConnection = false;
   lb.listening = false;
+  lb.owedCheck = false;
+  lb.redrawQueued = false;
   ++lb.visit;
+  lb.alive = std::make_shared<int>(lb.visit);
+  lb.client->setLastWill(lobbyCommonChannel(), lobbyMessageText(ours(lb, "inactive")));
   lobbyConnect(lb);
   lobbyAdvertise(lb);
 }
@@ -145,6 +184,7 @@ void lobbyAdvertise(OnlineLobby& lb) {
                        [p] {
                          p->tries = 0;
                          p->listening = true;
+                         redrawSoon(*p);
                        });
   say(lb, lobbyCommonChannel(), ours(lb, "active"));
 }
@@ -155,6 +195,7 @@ void sendInvite(OnlineLobby& lb, int host) {
     lb.client->unsubscribe(lobbyChannelOf(lb.host));
   lb.phase = LobbyPhase::Inviting;
   lb.host = host;
+  lb.hostLeft = false;
   lb.client->subscribe(lobbyChannelOf(host), onMessage(lb, LobbyChannel::Host), onError(lb));
   say(lb, lobbyChannelOf(host), ours(lb, "invite"));
   changed(lb);
@@ -183,6 +224,8 @@ void lobbyLeave(OnlineLobby& lb, bool announce) {
   lb.host = lb.chosen = 0;
   lb.listening = false;
   ++lb.visit;
+  lb.alive.reset();
+  lb.redrawQueued = lb.owedCheck = false;
 }
 
 void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message& m) {
@@ -194,16 +237,24 @@ void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message&
   switch (where) {
     case LobbyChannel::Common: {
       if (!inLobby(lb) || m.channel != lobbyCommonChannel()) return;
-      const bool listed = inList(lb.aRooms, from) || inList(lb.aInvites, from);
-      if (msg->kind == "active" && !listed && (int)lb.aRooms.size() < kMaxListed) {
-        lb.aRooms.push_back(*msg);
-        // Once more, so that a device that came after us lists us too.
-        say(lb, lobbyCommonChannel(), ours(lb, "active"));
-        changed(lb);
-      } else if (msg->kind == "inactive" && listed) {
+      const bool listed = listedAnywhere(lb, from);
+      if (msg->kind == "active") {
+        if (!listed) {
+          if ((int)lb.aRooms.size() >= kMaxListed) return;
+          lb.aRooms.push_back(*msg);
+          redrawSoon(lb);
+        }
+        heardActive(lb, from, !listed);
+      } else {
+        heardInactive(lb, from);
+        if (!listed) return;
         removeSender(lb.aRooms, from);
         removeSender(lb.aInvites, from);
-        changed(lb);
+        // The invitation is void on the screen; the host's channel is still
+        // heard, for the confirm that follows a host's "inactive" when it
+        // accepts.
+        if (lb.phase == LobbyPhase::Inviting && from == lb.host) lb.hostLeft = true;
+        redrawSoon(lb);
       }
       return;
     }
@@ -213,7 +264,7 @@ void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message&
         if (inList(lb.aInvites, from) || (int)lb.aInvites.size() >= kMaxListed) return;
         lb.aInvites.push_back(*msg);
         removeSender(lb.aRooms, from);
-        changed(lb);
+        redrawSoon(lb);
       } else if (msg->kind == "confirm" && lb.phase == LobbyPhase::Confirming &&
                  from == lb.chosen) {
         matched(lb, *msg, *msg->sizes);

@@ -1,6 +1,7 @@
 // The lobby screen: rooms (devices that announced themselves) on the left,
 // invitations on the right, each row with the country, the hero and an
-// accept icon. Entering joins the lobby; a redraw only draws.
+// accept icon, and at the bottom what the lobby is doing (connecting, the
+// try, an invitation sent). Entering joins the lobby; a redraw only draws.
 #include <algorithm>
 
 #include "game/battle/battle.h"
@@ -46,6 +47,20 @@ void drawColumn(const std::vector<LobbyMessage>& list, float cx, int pendingId,
   }
 }
 
+// Nothing while the lobby simply listens.
+std::string statusOf(const OnlineLobby& lb) {
+  if (!lb.listening) return lb.tries == 0 ? "Connecting..." : lobbyTryLine(lb.tries);
+  if (lb.phase == LobbyPhase::Inviting && !lb.hostLeft) return "Invitation sent.";
+  return "";
+}
+
+// On a plate over the bottom rows, which the columns let run off the screen.
+void drawStatus(const std::string& text) {
+  if (text.empty()) return;
+  gui(300, 24, 240, 302, "", 2, kRowLayer).setAlpha(0.8f);
+  displayNewText(text, 240, 302, "", 14, kRowLayer, eng::Align::Center).setFill(1, 0.9f, 0.5f);
+}
+
 void inviteRoom(int id) { sendInvite(G().lobby, id); }
 void acceptFrom(int id) { acceptInvite(G().lobby, id); }
 }  // namespace
@@ -79,8 +94,10 @@ void drawLobby() {
   }
   displayNewText("Rooms", 120, 40, "", 16, 1, eng::Align::Center).setFill(1, 0.9f, 0.5f);
   displayNewText("Invitations", 360, 40, "", 16, 1, eng::Align::Center).setFill(1, 0.9f, 0.5f);
-  drawColumn(lb.aRooms, 120, lb.phase == LobbyPhase::Inviting ? lb.host : 0, inviteRoom);
+  const bool inviting = lb.phase == LobbyPhase::Inviting && !lb.hostLeft;
+  drawColumn(lb.aRooms, 120, inviting ? lb.host : 0, inviteRoom);
   drawColumn(lb.aInvites, 360, lb.phase == LobbyPhase::Confirming ? lb.chosen : 0, acceptFrom);
+  drawStatus(statusOf(lb));
 }
 
 }  // namespace bv

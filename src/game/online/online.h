@@ -44,6 +44,9 @@ void sendInvite(OnlineLobby& lb, int host);
 void acceptInvite(OnlineLobby& lb, int inviter);
 // Leaves the lobby: "inactive" first when others may list us and announce.
 void lobbyLeave(OnlineLobby& lb, bool announce);
+// "Can't establish connection. Try #n/3.": the console's line for the n-th
+// try, which the lobby also shows.
+std::string lobbyTryLine(int n);
 
 // The channels: the common one, a device's own one.
 inline const char* lobbyCommonChannel() { return "lobby-battle"; }
