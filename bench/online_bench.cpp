@@ -1,6 +1,10 @@
 // Online lobby costs, headless: checking and handling one lobby message that
-// changes nothing (no redraw), and a lobby of 50 rooms drawn with its frame.
+// changes nothing (no redraw), a flood of 10,000 hostile messages in one
+// poll (one redraw at its end), and a lobby of 50 rooms drawn with its frame.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "headless.h"
 
@@ -53,6 +57,53 @@ void BM_LobbyMessage(benchmark::State& state) {
   lb = bv::OnlineLobby{};
 }
 BENCHMARK(BM_LobbyMessage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a stranger floods the common channel with: 10 listed devices going
+// and coming back, broken and oversized text, wrong fields, our own number,
+// and new devices while the lobby is full. The lists end each flood as they
+// began.
+std::vector<eng::Message> hostileFlood(const bv::OnlineLobby& lb) {
+  auto text = [](const std::string& country, int hero, int id, const char* kind) {
+    return "[\"" + country + "\"," + std::to_string(hero) + "," + std::to_string(id) + ",\"" +
+           kind + "\"]";
+  };
+  std::vector<eng::Message> out;
+  for (int i = 0; out.size() < 10000; ++i) {
+    const bv::LobbyMessage& churn = lb.aRooms[lb.aRooms.size() - 1 - i % 10];
+    for (const std::string& t :
+         {text(churn.country, churn.hero, churn.id, "inactive"),
+          text(churn.country, churn.hero, churn.id, "active"),
+          std::string(200, '[') + std::string(200, ']'),
+          "[\"polandball\",1,77,\"active\",\"" + std::string(500, 'x') + "\"]",
+          text("atlantisball", 1, 77, "active"), text("polandball", 999, 77, "active"),
+          text("polandball", 1, lb.deviceID, "active"), text("polandball", 1, 77, "confirm"),
+          text("polandball", 1, 5000 + i, "active"), std::string("{\"not\":\"a list\"}")}) {
+      eng::Message m;
+      m.channel = bv::lobbyCommonChannel();
+      m.payload = t;
+      out.push_back(std::move(m));
+    }
+  }
+  return out;
+}
+
+void BM_LobbyFlood10000(benchmark::State& state) {
+  bv::OnlineLobby& lb = lobbyWithRooms(bv::kMaxListed);
+  const std::vector<eng::Message> flood = hostileFlood(lb);
+  int redraws = 0;
+  lb.changed = [&redraws] {
+    ++redraws;
+    bv::drawLobby();
+  };
+  for (auto _ : state) {
+    for (const eng::Message& m : flood) bv::handleLobbyMessage(lb, bv::LobbyChannel::Common, m);
+    eng::pollMessaging();  // the end of the poll: its one redraw
+  }
+  state.counters["redraws/poll"] = double(redraws) / double(state.iterations());
+  state.counters["rooms"] = double(lb.aRooms.size());
+  lb = bv::OnlineLobby{};
+}
+BENCHMARK(BM_LobbyFlood10000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LobbyFrame50Rooms(benchmark::State& state) {
   lobbyWithRooms(50);
