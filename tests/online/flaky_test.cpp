@@ -3,6 +3,8 @@
 // broker restarting during an invitation, and what the lobby says meanwhile.
 #include "online/online_fixture.h"
 
+#include <algorithm>
+
 #include "game/shell/menu.h"
 #include "support/local_relay.h"
 
@@ -54,10 +56,16 @@ TEST_F(OnlineTest, ADeviceBackWhileStillListedIsAnsweredOnceItIsQuiet) {
   const std::string answer = saying(b.lb, "active");
   ASSERT_TRUE(raw.publish("lobby-battle", announce(700, "active")));
   ASSERT_TRUE(waitFor([&] { return spy.count(answer) == 1; }));
+  // What the raw client sent before an invitation from `sentinel` is in.
+  auto heardUpTo = [&](int sentinel) {
+    ASSERT_TRUE(raw.publish(bv::lobbyChannelOf(b.id()), announce(sentinel, "invite")));
+    ASSERT_TRUE(waitFor([&] { return listed(b.lb.aInvites, sentinel); }));
+  };
   ASSERT_TRUE(raw.publish("lobby-battle", announce(700, "active")));  // its reply to us
-  settle();
+  heardUpTo(90);
   advance(3000);
   ASSERT_TRUE(raw.publish("lobby-battle", announce(700, "active")));  // back, lists empty
+  heardUpTo(91);
   settle();
   EXPECT_EQ(spy.count(answer), 1) << "not before it has been quiet";
   advance(2000);
@@ -106,7 +114,16 @@ TEST_F(OnlineTest, AVanishedDeviceLeavesTheRoomsAndIsListedBothWaysWhenBack) {
     bv::lobbyEnter(b.lb);
     eng::settings().mqttPort = broker_.port();
     ASSERT_TRUE(waitFor([&] { return b.lb.listening && listed(game().aRooms, b.id()); }));
-    EXPECT_EQ(spy.count(saying(b.lb, "inactive")), 1) << "the old connection's will first";
+    // The old connection's will, then the new announcement (on the spy's
+    // own connection the news may come a little later, and an answer of b's
+    // from before the cut may come first).
+    const std::string gone = saying(b.lb, "inactive"), back = saying(b.lb, "active");
+    const auto& h = spy.heard;
+    ASSERT_TRUE(waitFor([&] {
+      auto g = std::find(h.begin(), h.end(), gone);
+      return g != h.end() && std::find(g, h.end(), back) != h.end();
+    }));
+    EXPECT_EQ(spy.count(gone), 1);
     advance(2000);
     ASSERT_TRUE(waitFor([&] { return listed(b.lb.aRooms, game().deviceID); }));
     EXPECT_TRUE(acceptOf(b.id()));
