@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CPU use of the real game in a real window under Xvfb, read from /proc:
 # idle on the main menu (at most 3 % of one core, or this script fails), and
-# during a computer-against-computer fast battle. Also reports the resident
+# during a computer-against-computer fast battle and on the climbing credits.
+# Also reports the resident
 # memory on the menu, with an ordinary and with a 60 kB announcement.
 #
 #   bench/idle_cpu.sh [BUILD_DIR] [DISPLAY_NUMBER]    (needs Xvfb and xdotool)
@@ -83,6 +84,12 @@ touch_at 458 22
 sleep 1
 battle="$(cpu_over 10)"
 echo "computer against computer battle: $battle % of one core over 10 s"
+stop
+
+start credits
+touch_at 95 284  # "Credits!"
+sleep 1
+echo "credits: $(cpu_over 10) % of one core over 10 s"
 stop
 
 # A 60 kB announcement stored from an earlier start.

@@ -96,17 +96,20 @@ std::string exeDir() {
   return dir;
 }
 
-// The player's documents folder; created when missing. When it cannot be
-// used the game still runs: saving then fails quietly and defaults apply.
+// The player's documents folder: the one chosen, else "brimvale" in the
+// desktop's data folder, where the folder of earlier versions moves on the
+// first start. Created when missing. When it cannot be used the game still
+// runs: saving then fails quietly and defaults apply.
 std::string documentsDir(const std::optional<std::string>& chosen) {
   std::string dir;
   if (chosen) {
     dir = *chosen;
-  } else if (char* pref = SDL_GetPrefPath("Brimvale", "Brimvale")) {
-    dir = pref;
-    SDL_free(pref);
   } else {
-    dir = ".";
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string home = eng::userHome();
+    dir = eng::userDataFolder(xdg, home, "brimvale");
+    if (dir.empty()) dir = ".";
+    else dir = eng::takeOverOldFolder(eng::userDataFolder(xdg, home, "Brimvale/Brimvale"), dir);
   }
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
@@ -129,6 +132,23 @@ std::string assetDir(const std::string& exe) {
   std::error_code ec;
   if (std::filesystem::is_directory(exe + "assets", ec)) return exe + "assets";
   return installedData(exe);
+}
+
+// Why the game cannot draw itself from these assets (no pictures, no font),
+// naming where it looked; "" when all is there.
+std::string missingAssets(const std::string& exe, const std::string& assets) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets + "/img", ec)) {
+    if (std::getenv("BRV_ASSETS")) return "the pictures are missing: no folder " + assets + "/img (from BRV_ASSETS)";
+    std::string installed = std::filesystem::path(installedData(exe) + "/img").lexically_normal().string();
+    return "the pictures are missing: no folder " + exe + "assets/img nor " + installed;
+  }
+  std::string places;
+  for (const std::string& font : eng::fontPlaces()) {
+    if (std::filesystem::is_regular_file(font, ec)) return "";
+    places += places.empty() ? font : " nor " + font;
+  }
+  return "the font is missing: no " + places;
 }
 
 std::string defaultSettingsFile(const std::string& exe) {
@@ -171,15 +191,22 @@ int main(int argc, char** argv) {
   if (cl.simulator) eng::settings().simulator = true;
   if (cl.newsUrl) eng::settings().newsUrl = *cl.newsUrl;
 
+  // Nothing to show the player without pictures, a font and a display: say
+  // which is missing before any window opens.
+  eng::setAssetDir(assetDir(exe));
+  if (std::string missing = missingAssets(exe, eng::assetDir()); !missing.empty()) {
+    std::fprintf(stderr, "brimvale: %s\n", missing.c_str());
+    return 1;
+  }
   eng::AppConfig app;
   app.windowW = cl.windowW;
   app.windowH = cl.windowH;
-  if (!eng::initApp(app)) {
-    std::fprintf(stderr, "brimvale: cannot open the window\n");
+  std::string why;
+  if (!eng::initApp(app, &why)) {
+    std::fprintf(stderr, "brimvale: %s\n", why.c_str());
     return 1;
   }
   eng::setDocumentsDir(documentsDir(cl.dataDir));
-  eng::setAssetDir(assetDir(exe));
   eng::setWindowIcon("img/icon.png");
   // Every run rolls its own battles.
   eng::seedRandom(std::random_device{}() ^ (uint64_t(std::time(nullptr)) << 20));

@@ -110,6 +110,37 @@ void handleEvent(const SDL_Event& e) {
   }
 }
 
+// The video drivers SDL may try, unless SDL_VIDEODRIVER chooses: never the
+// invisible ones (offscreen, dummy), which SDL falls back to when no display
+// answers, and Wayland only where a compositor can be reached at all (without
+// a runtime folder libwayland just prints its own complaint).
+void chooseVideoDrivers() {
+  if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked) return;
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  bool waylandReachable = (runtime && *runtime) || (wayland && wayland[0] == '/');
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || (name == "wayland" && !waylandReachable)) continue;
+    if (!list.empty()) list += ',';
+    list += name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
+// Where a display was looked for, for the reason a window cannot open.
+std::string noDisplayWhy() {
+  std::string out;
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = SDL_getenv(var);
+    out += out.empty() ? " (" : ", ";
+    out += var;
+    out += v && *v ? std::string(" is ") + v : std::string(" is not set");
+  }
+  return out + ")";
+}
+
 void drawWindow() {
   int ow = kLogicalW, oh = kLogicalH;
   SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
@@ -125,7 +156,7 @@ void drawWindow() {
 }
 }  // namespace
 
-bool initApp(const AppConfig& cfg) {
+bool initApp(const AppConfig& cfg, std::string* why) {
   if (gInited && gHeadless == cfg.headless) {
     if (cfg.headless) useVirtualClock();
     gQuit = false;
@@ -134,11 +165,19 @@ bool initApp(const AppConfig& cfg) {
   if (gInited) shutdownApp();
   gHeadless = cfg.headless;
   gQuit = false;
+  auto fail = [why](const std::string& reason) {
+    if (why) *why = reason;
+    else logLine(reason);
+    return false;
+  };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (!cfg.headless) chooseVideoDrivers();
   Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS | (cfg.headless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(flags) != 0) {
-    logLine(std::string("cannot start SDL: ") + SDL_GetError());
-    return false;
+    std::string reason = cfg.headless ? std::string("cannot start SDL: ") + SDL_GetError()
+                                      : std::string("no display to open the window on") + noDisplayWhy() +
+                                            ": " + SDL_GetError();
+    return fail(reason);
   }
   if (!cfg.headless) SDL_InitSubSystem(SDL_INIT_HAPTIC);  // optional: vibration only
   IMG_Init(IMG_INIT_PNG);
@@ -148,10 +187,10 @@ bool initApp(const AppConfig& cfg) {
   } else {
     useRealClock();
     if (!openWindow(cfg)) {
-      logLine(std::string("cannot open the window: ") + SDL_GetError());
+      std::string reason = std::string("cannot open the window: ") + SDL_GetError();
       closeWindow();
       SDL_Quit();
-      return false;
+      return fail(reason);
     }
   }
   initAudio(!cfg.headless);

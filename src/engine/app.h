@@ -26,7 +26,10 @@ void setKeyListener(std::function<void(const KeyEvent&)> fn);
 void onAppStart(std::function<void()> fn);
 
 // Initialises SDL (video only when not headless), fonts, images, audio.
-bool initApp(const AppConfig& cfg);
+// A window needs a display: SDL's invisible fallback drivers count only when
+// SDL_VIDEODRIVER names them. On failure the reason goes into *why when
+// given, else into the log.
+bool initApp(const AppConfig& cfg, std::string* why = nullptr);
 void shutdownApp();
 bool headless();
 // The window's icon, a picture of the asset folder (its 2x variant when

@@ -14,11 +14,18 @@
 
 #include "engine/services.h"
 
+namespace eng {
+
+std::vector<std::string> fontPlaces() {
+  return {assetPath("fonts/Zurevava.ttf"), "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"};
+}
+
+}  // namespace eng
+
 namespace eng::detail {
 
 namespace {
 constexpr int kMaxTextPixels = 4096;  // widest / tallest rasterised text block
-constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
 
 // ---- pictures ------------------------------------------------------------------
 std::unordered_map<std::string, SDL_Surface*> gSurfaces;  // by full path; null = missing
@@ -104,7 +111,7 @@ TTF_Font* fontAt(int px) {
   if (it != gFonts.end()) return it->second;
   TTF_Font* f = nullptr;
   if (gFontPath.empty() && !gFontMissing) {
-    for (std::string p : {assetPath("fonts/Zurevava.ttf"), std::string(kFallbackFont)}) {
+    for (const std::string& p : fontPlaces()) {
       if ((f = TTF_OpenFont(p.c_str(), px))) {
         gFontPath = p;
         break;

@@ -28,10 +28,25 @@ std::string fileStamp(const std::string& name);
 bool removeFile(const std::string& name);
 bool renameFile(const std::string& from, const std::string& to);
 
+// ---- the player's data folder ------------------------------------------------------
+// The home folder: $HOME, else the account's home; "" when neither is known.
+std::string userHome();
+// Where a desktop keeps an application's files for its user:
+// "$XDG_DATA_HOME/<app>", or "<home>/.local/share/<app>" when XDG_DATA_HOME
+// is unset, empty or not an absolute path; "" when neither is known.
+std::string userDataFolder(const char* xdgDataHome, const std::string& home, const std::string& app);
+// When `folder` does not exist yet and `old` is a folder, moves `old` there
+// (so this happens once) and removes the then empty folder that held it.
+// Returns the folder to use: `old` when it could not be moved.
+std::string takeOverOldFolder(const std::string& old, const std::string& folder);
+
 // Asset folder (pictures, sounds, font).
 void setAssetDir(const std::string& dir);
 const std::string& assetDir();
 std::string assetPath(const std::string& rel);
+// Where the font of the texts is looked for, in order: the asset folder's
+// own, then the system's.
+std::vector<std::string> fontPlaces();
 
 // ---- HTTP ----------------------------------------------------------------
 struct HttpReply {

@@ -3,87 +3,35 @@
 // binary's own place (not from the build tree, and with no help from the
 // environment).
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
+
+#include "install/child.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using bvi::Child;
+using bvi::slurp;
+using bvi::waitFor;
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// A started program: output into files, an environment of its own.
-struct Child {
-  pid_t pid = -1;
-  fs::path out, err;
-};
-
+// No DISPLAY and no asset folder: the game runs on SDL's dummy video and
+// audio drivers and must find everything itself.
 Child spawn(const std::vector<std::string>& argv, const fs::path& logs, const std::string& name) {
-  Child c;
-  c.out = logs / (name + ".out");
-  c.err = logs / (name + ".err");
-  // No DISPLAY and no asset folder: the game runs on SDL's dummy video and
-  // audio drivers and must find everything itself.
-  std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + (logs / "home").string(),
-                                  "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
-  for (const char* keep : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
-  std::vector<char*> args, envp;
-  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, c.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, c.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (posix_spawn(&c.pid, args[0], &fa, nullptr, args.data(), envp.data()) != 0) c.pid = -1;
-  posix_spawn_file_actions_destroy(&fa);
-  return c;
-}
-
-// Exit code, or -1 when it did not exit by itself (killed after timeoutMs).
-int waitFor(const Child& c, int timeoutMs) {
-  int status = 0;
-  for (int waited = 0; waited < timeoutMs; waited += 20) {
-    if (waitpid(c.pid, &status, WNOHANG) == c.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(c.pid, SIGKILL);
-  waitpid(c.pid, &status, 0);
-  return -1;
+  return bvi::spawn(argv, logs, name, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
 }
 
 class InstallTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/brv-install-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
-    fs::create_directories(root_ / "home");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_;
+  void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
+  bvi::TempRoot temp_;
+  const fs::path root_ = temp_.path();
 };
 
 TEST_F(InstallTest, TheInstalledGameStartsFromItsOwnPlace) {

@@ -1,0 +1,47 @@
+// A game that cannot show itself says why in one line and stops: without a
+// display, and as a lone binary with no pictures beside it or installed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "install/child.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StartTest, WhatIsMissingIsNamedAndTheGameStops) {
+  bvi::TempRoot temp;
+  ASSERT_FALSE(temp.path().empty());
+  const fs::path lone = temp.path() / "bin" / "brimvale";
+  fs::create_directories(lone.parent_path());
+  fs::copy_file(fs::path(BRV_BUILD_DIR) / "brimvale", lone);
+  struct Case {
+    const char* what;
+    std::string binary;
+    std::vector<std::string> env;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"no display", BRV_BUILD_DIR "/brimvale", {"SDL_AUDIODRIVER=dummy"},
+       "brimvale: no display to open the window on (DISPLAY is not set, WAYLAND_DISPLAY is not set): "},
+      {"no pictures", lone.string(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+       "brimvale: the pictures are missing: no folder " + (temp.path() / "bin" / "assets" / "img").string() +
+           " nor " + (temp.path() / "share" / "brimvale" / "img").string() + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bvi::Child game = bvi::spawn({c.binary, "--data-dir", (temp.path() / "docs").string()}, temp.path(), "game",
+                                 c.env);
+    ASSERT_GT(game.pid, 0);
+    EXPECT_EQ(bvi::waitFor(game, 30000), 1);
+    const std::string err = bvi::slurp(game.err);
+    EXPECT_EQ(err.rfind(c.line, 0), 0u) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // that one line only
+    EXPECT_FALSE(fs::exists(temp.path() / "docs"));    // nothing stored
+  }
+}
+
+}  // namespace
