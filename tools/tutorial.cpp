@@ -65,8 +65,13 @@ class Screen {
  private:
   const Canvas& get(const std::string& path, std::optional<Col> tint) {
     std::string key = path;
-    if (tint) key += "#" + std::to_string(int(tint->r * 255)) + "," + std::to_string(int(tint->g * 255)) + "," +
-                     std::to_string(int(tint->b * 255));
+    char separator = '#';
+    if (tint)
+      for (float part : {tint->r, tint->g, tint->b}) {
+        key += separator;
+        key += std::to_string(int(part * 255));
+        separator = ',';
+      }
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
     Canvas pic = picture(path, c_.pixelScale());

@@ -126,8 +126,9 @@ TEST_F(CatalogueTest, RowsWithUnknownPartsKeepTheirPlace) {
   const size_t n = bv::tables().heroes__.size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    bvt::writeDoc("heroes", std::string(1, '[') + heroRow("Ann", country()) + "," + c.row + "," +
-                                heroRow("Cy", country()) + "]");
+    std::string rows = "[";
+    rows += heroRow("Ann", country()) + "," + c.row + "," + heroRow("Cy", country()) + "]";
+    bvt::writeDoc("heroes", rows);
     bv::reloadHeroes();
     const auto& heroes = bv::G().heroes;
     ASSERT_EQ(heroes.size(), n + (c.want ? 3 : 2));
@@ -155,7 +156,9 @@ TEST_F(CatalogueTest, PlayersHeroStatsAreClampedIntoTheEditorsRange) {
                {"-1", "999999999", "5", 3, 19, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.att + " " + c.def + " " + c.intel);
-    bvt::writeDoc("heroes", "[" + row(c.att, c.def, c.intel) + "]");
+    std::string rows = "[";
+    rows += row(c.att, c.def, c.intel) + "]";
+    bvt::writeDoc("heroes", rows);
     bv::reloadHeroes();
     const bv::HeroType& h = bv::G().heroes.back();
     EXPECT_EQ(h.name, "X");

@@ -170,6 +170,9 @@ TEST_F(OnlineTest, AnInviterAnswersOnlyItsHostsConfirmAddressedToIt) {
   ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
   enterGameLobby();
   const int me = game().deviceID;
+  std::string mine = ",";  // the game's own device id in a message
+  mine += std::to_string(me);
+  mine += ",";
   ASSERT_TRUE(raw.publish("lobby-battle", R"(["russiaball",2,600,"active"])"));
   ASSERT_TRUE(waitFor([&] { return listed(game().aRooms, 600); }));
   bv::sendInvite(game(), 600);
@@ -177,7 +180,7 @@ TEST_F(OnlineTest, AnInviterAnswersOnlyItsHostsConfirmAddressedToIt) {
   auto fromGame = [&] {
     std::vector<std::string> out;
     for (const auto& h : spy.heard)
-      if (h.find("," + std::to_string(me) + ",") != std::string::npos) out.push_back(h);
+      if (h.find(mine) != std::string::npos) out.push_back(h);
     return out;
   };
   ASSERT_TRUE(waitFor([&] { return fromGame().size() == 1; }));  // the invitation

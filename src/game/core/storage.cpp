@@ -129,7 +129,9 @@ std::string tostring(const json& record) {
         o.inList = false;
         while (o.next < a.size() && a[o.next].is_null()) ++o.next;
         if (o.next < a.size()) {
-          key = "[" + std::to_string(o.next + 1) + "]=";
+          key = "[";
+          key += std::to_string(o.next + 1);
+          key += "]=";
           item = &a[o.next++];
         }
       }
