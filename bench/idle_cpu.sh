@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CPU use of the real game in a real window under Xvfb, read from /proc:
-# idle on the main menu (at most 3 % of one core, or this script fails), and
+# idle on the main menu (at most 3 % of one core, or this script fails),
 # during a computer-against-computer fast battle and on the climbing credits.
-# Also reports the resident
-# memory on the menu, with an ordinary and with a 60 kB announcement.
+# Also reports the resident memory on the menu, with an ordinary and with a
+# 60 kB announcement.
 #
 #   bench/idle_cpu.sh [BUILD_DIR] [DISPLAY_NUMBER]    (needs Xvfb and xdotool)
 #

@@ -1,11 +1,9 @@
 // Main menu cost, headless: a full redraw (clear, draw, render), the time
 // from start-up to the first menu frame, and resident memory on the menu.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,17 +14,13 @@
 #include "game/core/basic.h"
 #include "game/shell/menu.h"
 #include "game/core/state.h"
+#include "headless.h"
 
 namespace {
 
-std::string gDocs;
-
-long residentKiB() {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  return -1;
+const bvb::TempFolder& documents() {
+  static const bvb::TempFolder docs("brv-bench");
+  return docs;
 }
 
 // Starts the game on the full menu (tutorial declined) and returns the time
@@ -37,15 +31,14 @@ double startToFirstMenuFrameMs() {
   cfg.headless = true;
   if (!eng::initApp(cfg)) return -1;
   eng::useVirtualClock();
-  char tmpl[] = "/tmp/brv-bench-XXXXXX";
-  if (!mkdtemp(tmpl)) return -1;
-  gDocs = tmpl;
-  eng::setDocumentsDir(gDocs);
+  const std::string& docs = documents().path();
+  if (docs.empty()) return -1;
+  eng::setDocumentsDir(docs);
   const char* assets = std::getenv("BRV_ASSETS");
   eng::setAssetDir(assets ? assets : BRV_ASSET_DIR);
   eng::settings().simulator = true;
   eng::settings().newsUrl = "http://127.0.0.1:9/brv_xml.xml";
-  std::ofstream(gDocs + "/cfg") << R"({"Music":1,"Sounds":1,"Vibrations":1,"Tutorial":26})";
+  std::ofstream(docs + "/cfg") << R"({"Music":1,"Sounds":1,"Vibrations":1,"Tutorial":26})";
   bv::resetGameState();
   bv::startUp();
   eng::fireAppStart();
@@ -67,15 +60,15 @@ BENCHMARK(BM_MenuRedraw)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The developer log stays in memory: only the benchmarks' own figures are printed.
+  eng::setLogEcho(false);
   double startMs = startToFirstMenuFrameMs();
-  long rss = residentKiB();
+  long rss = bvb::residentKiB();
   std::printf("start to first menu frame: %.1f ms\n", startMs);
   std::printf("resident memory on the menu: %ld KiB\n", rss);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("resident memory after the redraws: %ld KiB\n", residentKiB());
-  std::error_code ec;
-  if (!gDocs.empty()) std::filesystem::remove_all(gDocs, ec);
+  std::printf("resident memory after the redraws: %ld KiB\n", bvb::residentKiB());
   return 0;
 }

@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 constexpr int kChannels = 16;
+constexpr size_t kPlayedKeep = 1000;  // the latest plays; a long game plays countless
 bool gOpen = false;
 std::vector<std::string> gPlayed;
 // Loaded once per path and kept until the device closes; a playing chunk
@@ -57,6 +58,7 @@ void initAudio(bool realDevice) {
 }
 
 void playSoundFile(const std::string& assetRelPath) {
+  if (gPlayed.size() >= kPlayedKeep) gPlayed.erase(gPlayed.begin(), gPlayed.begin() + kPlayedKeep / 2);
   gPlayed.push_back(assetRelPath);
   const std::string path = assetPath(assetRelPath);
   if (!gOpen) {

@@ -31,6 +31,10 @@ int caretPhase() {
   if (!editingField()) return -1;
   return int(detail::caretShown(nowMs()));
 }
+
+// Time between frames now: the display's, or the slower one that the
+// running tweens ask for.
+int64_t paceMs() { return std::max(kFrameMs, tweenFrameMs()); }
 }  // namespace
 
 bool frameWanted() {
@@ -52,8 +56,11 @@ uint64_t framesDrawn() { return gFrames; }
 
 int64_t loopWaitMs() {
   int64_t now = nowMs();
-  // Animating: keep the display's pace.
-  if (frameWanted()) return std::clamp<int64_t>(gFrameStart + kFrameMs - now, 0, kFrameMs);
+  // Animating: keep the pace.
+  if (frameWanted()) {
+    int64_t pace = paceMs();
+    return std::clamp<int64_t>(gFrameStart + pace - now, 0, pace);
+  }
   int64_t wait = kLongestWaitMs;
   int64_t due = nextDueMs();
   if (due != INT64_MAX) wait = std::min(wait, std::max<int64_t>(0, due - now));
@@ -67,7 +74,10 @@ void loopPass(const LoopPort& port) {
   runDue();
   pollHttp();
   pollMessaging();
-  if (frameWanted()) {
+  // While tweens run, input that wakes the loop adds no frames between those
+  // of the pace.
+  bool paced = !gInvalid && tweenRunning() && nowMs() - gFrameStart < paceMs();
+  if (frameWanted() && !paced) {
     gFrameStart = nowMs();
     // Versions noted before drawing: a change made while drawing (none are
     // expected) still shows in the next frame.

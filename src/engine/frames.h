@@ -1,9 +1,10 @@
 // When the main loop draws and how long it sleeps. A frame is drawn only when
 // something changed since the last one (the scene's version moved, a tween
-// runs, the caret blinks, the window was exposed or resized); otherwise the
-// loop waits for the next event, but never past the next due timer, and
-// polls running HTTP requests and open messaging connections often enough to
-// stay on time.
+// runs, the caret blinks, the window was exposed or resized); while tweens
+// run, frames come at the display's pace or the slower one the tweens ask
+// for, however often input wakes the loop. Otherwise the loop waits for the
+// next event, but never past the next due timer, and polls running HTTP
+// requests and open messaging connections often enough to stay on time.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -20,10 +20,15 @@ namespace {
 // ---- per-renderer textures -------------------------------------------------------
 struct TextTex {
   SDL_Texture* tex = nullptr;
+  uint64_t drawn = 0;  // the frame that last drew it
 };
+// Texts kept at most before those the last frame did not draw go: a long
+// game shows countless numbers once.
+constexpr size_t kTextsKeep = 300;
 struct RendererCache {
   std::unordered_map<std::string, SDL_Texture*> images;
   std::unordered_map<std::string, TextTex> texts;
+  uint64_t frame = 0;
   std::unordered_map<std::string, SDL_Texture*> scaled;  // software renderer only
   SDL_Texture* white = nullptr;  // 1 x 1, for rotated rectangles
 };
@@ -33,6 +38,15 @@ void dropTexts(RendererCache& c) {
   for (auto& [k, t] : c.texts)
     if (t.tex) SDL_DestroyTexture(t.tex);
   c.texts.clear();
+}
+
+// Keeps the texts the last frame drew (the screen as it is) and drops the rest.
+void dropOldTexts(RendererCache& c) {
+  std::erase_if(c.texts, [&c](auto& entry) {
+    if (entry.second.drawn + 1 >= c.frame) return false;
+    if (entry.second.tex) SDL_DestroyTexture(entry.second.tex);
+    return true;
+  });
 }
 
 // Keyed by full path: the asset folder may change between runs (tests).
@@ -196,7 +210,10 @@ SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text,
   key += align == Align::Center ? 'c' : 'l';
   if (outline > 0) key += 'o' + std::to_string(outline);
   auto it = c.texts.find(key);
-  if (it != c.texts.end()) return it->second.tex;
+  if (it != c.texts.end()) {
+    it->second.drawn = c.frame;
+    return it->second.tex;
+  }
   SDL_Texture* t = nullptr;
   SDL_Surface* s = rasteriseText(text, px, align);
   if (s && outline > 0) {
@@ -209,7 +226,7 @@ SDL_Texture* textTex(SDL_Renderer* r, RendererCache& c, const std::string& text,
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
   }
-  c.texts[key] = TextTex{t};
+  c.texts[key] = TextTex{t, c.frame};
   return t;
 }
 
@@ -362,7 +379,8 @@ void drawScene(SDL_Renderer* r, float cs, float ts) {
   RendererCache& c = gCaches[r];
   gViewW = kLogicalW * cs;
   gViewH = kLogicalH * cs;
-  if (c.texts.size() > 2000) dropTexts(c);
+  ++c.frame;
+  if (c.texts.size() > kTextsKeep) dropOldTexts(c);
   for (const ObjectData* d : ordered()) {
     if (d->removed || !(d->alpha > 0)) continue;
     Uint8 a = byte(d->alpha);

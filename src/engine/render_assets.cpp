@@ -189,6 +189,49 @@ SDL_Surface* rasterise(const std::string& text, int px, Align align) {
   }
   return block;
 }
+
+// src (ARGB) drawn over dst (ARGB) with its top left at (x, y), its alpha
+// times `alpha`; where dst is see-through the result is too (SDL's own blit
+// darkens colours drawn onto transparent pixels).
+void drawOver(SDL_Surface* dst, SDL_Surface* src, int x, int y, float alpha) {
+  for (int sy = std::max(0, -y); sy < src->h && y + sy < dst->h; ++sy) {
+    const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+    Uint32* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + sy) * dst->pitch);
+    for (int sx = std::max(0, -x); sx < src->w && x + sx < dst->w; ++sx) {
+      Uint32 s = from[sx], d = to[x + sx];
+      float sa = float(s >> 24) / 255 * alpha, da = float(d >> 24) / 255;
+      float oa = sa + da * (1 - sa);
+      if (oa <= 0) continue;
+      auto mix = [&](int shift) {
+        float c = (float((s >> shift) & 255) * sa + float((d >> shift) & 255) * da * (1 - sa)) / oa;
+        return Uint32(std::lround(std::clamp(c, 0.0f, 255.0f))) << shift;
+      };
+      to[x + sx] = (Uint32(std::lround(oa * 255)) << 24) | mix(16) | mix(8) | mix(0);
+    }
+  }
+}
+
+// The parts drawn onto a new w x h picture at k pixels per unit.
+SDL_Surface* composed(int w, int h, float k, const std::vector<PicturePart>& parts) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, int(std::lround(w * k)), int(std::lround(h * k)), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  for (const PicturePart& p : parts) {
+    SDL_Surface* src = surfaceFor(pictureToDraw(p.path, k));
+    int pw = int(std::lround(p.w * k)), ph = int(std::lround(p.h * k));
+    if (!src || pw <= 0 || ph <= 0) continue;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sized) continue;
+    SDL_Rect from{0, 0, src->w, src->h}, to{0, 0, pw, ph};
+    if (SDL_SoftStretchLinear(src, &from, sized, &to) == 0)
+      drawOver(out, sized, int(std::lround(p.x * k - pw / 2.0f)), int(std::lround(p.y * k - ph / 2.0f)),
+               std::clamp(p.alpha, 0.0f, 1.0f));
+    SDL_FreeSurface(sized);
+  }
+  return out;
+}
+
 }  // namespace
 
 SDL_Surface* pictureSurface(const std::string& rel) { return surfaceFor(rel, true); }
@@ -276,6 +319,28 @@ SDL_Surface* outlineOf(SDL_Surface* src, int r) {
     for (int x = 0; x < w; ++x) px[y * outPitch + x] = (Uint32(alpha[size_t(y) * w + x]) << 24) | 0xFFFFFF;
   return out;
 }
+
+}  // namespace eng::detail
+
+namespace eng {
+
+void composePicture(const std::string& name, int w, int h, const std::vector<PicturePart>& parts) {
+  using namespace detail;
+  const std::string full = assetPath(name);
+  if (auto it = gSurfaces.find(full); it != gSurfaces.end() && it->second) return;
+  const std::string dense = denseName(name);
+  for (const auto& [rel, k] : {std::pair<std::string, float>{name, 1.0f}, {dense, 2.0f}}) {
+    const std::string path = assetPath(rel);
+    if (auto it = gSurfaces.find(path); it != gSurfaces.end() && it->second) SDL_FreeSurface(it->second);
+    gSurfaces[path] = composed(w, h, k, parts);
+    gOpaque.erase(path);
+  }
+  gDense.erase(full);
+}
+
+}  // namespace eng
+
+namespace eng::detail {
 
 void shutdownAssets() {
   for (auto& [p, s] : gSurfaces)

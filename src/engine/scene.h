@@ -117,6 +117,17 @@ Obj newImage(const std::string& path, float x, float y);
 Obj newText(const std::string& text, float x, float y, float size, Align align = Align::Left);
 Obj newRect(float w, float h, float x, float y);
 
+// A picture made once from others and then used by its name like a loaded
+// one: each part is drawn in order, centred at (x, y) of a w x h picture, at
+// the size and alpha given (its 2x variant from the parts' own). One copy
+// then draws what took several, an opaque one where the parts cover it all.
+// A name already made keeps its first picture.
+struct PicturePart {
+  std::string path;
+  float x = 0, y = 0, w = 0, h = 0, alpha = 1;
+};
+void composePicture(const std::string& name, int w, int h, const std::vector<PicturePart>& parts);
+
 // Draw list in draw order (back to front), live objects only.
 std::vector<Obj> drawList();
 size_t liveCount();

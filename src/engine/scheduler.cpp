@@ -31,6 +31,7 @@ struct Entry {
   uint32_t obj = 0;
   int64_t start = 0, length = 0;
   Easing easing = Easing::Linear;
+  int64_t frameMs = 0;
   bool has[PCount] = {};
   float from[PCount] = {}, to[PCount] = {};
 };
@@ -201,6 +202,11 @@ void cancelTimer(TimerId id) {
   if (it != gEntries.end() && !it->second.isTween) gEntries.erase(it);
 }
 
+bool timerPending(TimerId id) {
+  auto it = gEntries.find(id.v);
+  return it != gEntries.end() && !it->second.isTween;
+}
+
 void transition(Obj o, Tween t) {
   if (!o.valid()) return;
   Entry e;
@@ -210,6 +216,7 @@ void transition(Obj o, Tween t) {
   e.fn = std::move(t.onComplete);
   e.obj = o.id();
   e.easing = t.easing;
+  e.frameMs = std::max<int64_t>(0, t.frameMs);
   e.length = std::max<int64_t>(0, t.time);
   e.start = nowMs() + std::max<int64_t>(0, t.delay);
   const std::optional<float>* props[PCount] = {&t.x,      &t.y,     &t.alpha,  &t.xScale,
@@ -258,6 +265,17 @@ int64_t nextDueMs() {
 
 // A tween leaves gActive whenever its entry goes (ended or cancelled).
 bool tweenRunning() { return !gActive.empty(); }
+
+int64_t tweenFrameMs() {
+  int64_t pace = INT64_MAX;
+  for (const auto& [seq, _] : gActive) {
+    auto it = gEntries.find(seq);
+    if (it == gEntries.end()) continue;
+    if (it->second.frameMs == 0) return 0;
+    pace = std::min(pace, it->second.frameMs);
+  }
+  return pace == INT64_MAX ? 0 : pace;
+}
 
 void runDue() {
   int64_t now = nowMs();

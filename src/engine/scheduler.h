@@ -28,6 +28,7 @@ struct TimerId {
 // Starts a one-shot timer. The callback runs once after delayMs.
 TimerId timer(int64_t delayMs, std::function<void()> fn, Group group);
 void cancelTimer(TimerId id);  // no-op when fired or cancelled already
+bool timerPending(TimerId id);  // false once it fired or was cancelled
 
 struct Tween {
   int64_t time = 500;  // ms (default length 500 as is usual)
@@ -37,6 +38,9 @@ struct Tween {
   std::function<void()> onComplete;
   std::string tag;
   Group group = kUngrouped;
+  // The frame pace the motion needs (ms between frames) while it runs: a
+  // slow motion looks as smooth with fewer frames. 0: the display's pace.
+  int64_t frameMs = 0;
 };
 
 // Tweens the object's properties from their values when the tween starts
@@ -58,6 +62,9 @@ int64_t nextDueMs();
 // True while some tween is between its start and its end (frames then keep
 // coming at the display's rate).
 bool tweenRunning();
+// The pace running tweens ask for: 0 when one wants the display's pace (or
+// none runs), else the shortest frameMs among them.
+int64_t tweenFrameMs();
 
 // Runs everything due up to the engine clock's current time, in order.
 // Called by the main loop every frame and by the headless harness.

@@ -17,11 +17,17 @@ namespace {
 constexpr size_t kLogKeep = 1000;
 std::vector<std::string> gLog;
 std::mutex gLogMutex;
+bool gLogEcho = true;
 }  // namespace
+
+void setLogEcho(bool on) {
+  std::lock_guard<std::mutex> lock(gLogMutex);
+  gLogEcho = on;
+}
 
 void logLine(const std::string& s) {
   std::lock_guard<std::mutex> lock(gLogMutex);
-  std::fprintf(stderr, "[brimvale] %s\n", s.c_str());
+  if (gLogEcho) std::fprintf(stderr, "[brimvale] %s\n", s.c_str());
   gLog.push_back(s);
   if (gLog.size() > kLogKeep) gLog.erase(gLog.begin(), gLog.begin() + (gLog.size() - kLogKeep));
 }

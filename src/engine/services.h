@@ -71,7 +71,8 @@ void waitHttp(long ms);
 void initAudio(bool realDevice);
 // Plays the file once (several may overlap). Channel volume full.
 void playSoundFile(const std::string& assetRelPath);
-// What was asked to play, in order (tests read this; kept in every mode).
+// What was asked to play, in order (tests read this; kept in every mode):
+// the latest 500 to 1000.
 const std::vector<std::string>& playedSounds();
 void clearPlayedSounds();
 
@@ -106,6 +107,9 @@ bool loadSettingsFile(const std::string& path);
 
 // ---- log -----------------------------------------------------------------------
 void logLine(const std::string& s);  // developer console
+// Whether log lines are also written to standard error (on by default); the
+// log keeps them either way.
+void setLogEcho(bool on);
 const std::vector<std::string>& logLines();
 void clearLog();
 

@@ -307,16 +307,18 @@ TEST_F(KitTest, CancelTimersTwiceOrAfterFiringChangesNothingMore) {
   doTimer(100, [&] { ++group2; }, 2);
   cancelTimers(1);
   cancelTimers(1);
+  EXPECT_TRUE(G().timer_array[1].empty());  // cancelled handles leave the list
   bvt::advance(200);
   EXPECT_EQ(group1, 0);
   EXPECT_EQ(group2, 1);
-  EXPECT_EQ(G().timer_array[1].size(), 2u);  // handles stay listed
 
   doTimer(50, [&] { ++late; });
+  doTimer(500, [&] { ++group2; }, 2);
+  EXPECT_EQ(G().timer_array[2].size(), 1u);  // the fired one left with the next
   bvt::advance(60);
   cancelTimers(1);
   cancelTimers(2);
-  bvt::advance(100);
+  bvt::advance(1000);
   EXPECT_EQ(late, 1);
   EXPECT_EQ(group2, 1);
 }
@@ -336,8 +338,9 @@ TEST_F(KitTest, PlaySoundFollowsTheStoredSettingsNotMemory) {
   };
   for (const Case& c : cases) {
     eng::clearPlayedSounds();
-    std::remove(bvt::docPath("cfg").c_str());
-    if (c.stored) bvt::writeDoc("cfg", c.stored);
+    // Stored as the game stores it: each save is a new file.
+    if (c.stored) ASSERT_TRUE(eng::writeFile("cfg", c.stored));
+    else std::remove(bvt::docPath("cfg").c_str());
     G().config["Sounds"] = c.inMemory;
     playSound("m_buff.wav");
     playSound("swish-1.wav");

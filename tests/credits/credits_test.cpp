@@ -17,6 +17,8 @@ using namespace bv;
 namespace {
 
 const char* const kDoneCfg = R"({"Music":1,"Sounds":1,"Vibrations":1,"Tutorial":26})";
+// The night sky with its half-transparent panel, one picture.
+const char* const kSky = "composed/credits_sky.png";
 
 class CreditsTest : public bvt::GameTest {
  protected:
@@ -45,7 +47,7 @@ class CreditsTest : public bvt::GameTest {
     for (int l = 1; l <= 8; ++l)
       for (const eng::Obj& o : G().img_array[l])
         (o.kind() == eng::Kind::Text ? texts_ : paths_).insert(o.kind() == eng::Kind::Text ? o.text() : o.path());
-    paths_.insert("img/background/menu_7.png");
+    paths_.insert(kSky);
   }
   // Objects of the credits in the draw list (the link panels by their size).
   size_t creditsObjects() const {
@@ -72,8 +74,8 @@ class CreditsTest : public bvt::GameTest {
 TEST_F(CreditsTest, RowsClimbInFromBelowAtFortyUnitsASecond) {
   EXPECT_EQ(G().incredits, 1);
   EXPECT_EQ(G().menu, 0);
-  ASSERT_NE(bvt::findImage("img/background/menu_7.png"), nullptr);
-  EXPECT_EQ(G().img_array[63].size(), 2u);  // background and its panel
+  ASSERT_NE(bvt::findImage(kSky), nullptr);
+  EXPECT_EQ(G().img_array[63].size(), 1u);  // the background
   EXPECT_EQ(G().img_array[64].size(), 8u);  // the rows' link panels
   for (int i = 1; i <= 8; ++i) {
     SCOPED_TRACE(i);
@@ -103,7 +105,7 @@ TEST_F(CreditsTest, RowsClimbInFromBelowAtFortyUnitsASecond) {
 TEST_F(CreditsTest, TheFirstRowRecyclesBelowTheLastAfterTwelveSeconds) {
   eng::Obj first = picture(1);
   size_t objects = creditsObjects();
-  EXPECT_EQ(objects, eng::drawList().size() - 1);  // all but the background's panel
+  EXPECT_EQ(objects, eng::drawList().size());
   bvt::advance(11990);
   EXPECT_EQ(picture(1), first);
   EXPECT_NEAR(first.y(), -63.6, 0.01);
@@ -126,7 +128,7 @@ TEST_F(CreditsTest, TenCyclesKeepEightRowsPlusTheBackground) {
   EXPECT_EQ(eng::drawList().size(), drawn);
   EXPECT_EQ(eng::pendingCount(), pending);
   EXPECT_EQ(G().img_array[64].size(), 8u);
-  EXPECT_EQ(G().img_array[63].size(), 2u);
+  EXPECT_EQ(G().img_array[63].size(), 1u);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(nameOf(i), names_[i - 1]);
   expectSpacing();
   // The whole list climbed exactly ten cycles: row 1 is where it was.

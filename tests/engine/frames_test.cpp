@@ -91,6 +91,43 @@ TEST_F(FramesTest, ATweenDrawsAtTheDisplaysPaceThenTheLoopSleepsAgain) {
   EXPECT_GE(waits.back(), 500);
 }
 
+TEST_F(FramesTest, SlowTweensDrawAtTheirOwnPaceHoweverOftenInputWakesTheLoop) {
+  eng::Obj slow = eng::newRect(10, 10, 0, 0), quick = eng::newRect(10, 10, 0, 50);
+  passes(1);
+  eng::Tween tw;
+  tw.time = 660;
+  tw.y = 66;
+  tw.frameMs = 33;
+  eng::transition(slow, tw);
+  // Input every 4 ms: the loop wakes early each time.
+  eng::LoopPort restless{[](int64_t ms) { eng::setVirtualNow(eng::nowMs() + std::min<int64_t>(ms, 4)); },
+                         [] {}};
+  auto framesUntil = [&](int64_t at) {
+    uint64_t before = eng::framesDrawn();
+    while (eng::nowMs() < at) eng::loopPass(restless);
+    return eng::framesDrawn() - before;
+  };
+  const int64_t t0 = eng::nowMs();
+  uint64_t frames = framesUntil(t0 + 330);
+  EXPECT_GE(frames, 9u);
+  EXPECT_LE(frames, 11u);
+  // A quicker tween alongside brings the display's pace back while it runs.
+  tw.frameMs = 0;
+  tw.time = 160;
+  tw.x = 100;
+  eng::transition(quick, tw);
+  frames = framesUntil(t0 + 490);
+  EXPECT_GE(frames, 9u);
+  EXPECT_LE(frames, 11u);
+  frames = framesUntil(t0 + 660);
+  EXPECT_GE(frames, 5u);
+  EXPECT_LE(frames, 6u);
+  // The end shows, then the loop rests.
+  for (int i = 0; i < 20; ++i) eng::loopPass(restless);
+  EXPECT_FLOAT_EQ(slow.y(), 66);
+  EXPECT_EQ(passes(3), 0u);
+}
+
 TEST_F(FramesTest, ATimerFiresOnTimeWhileTheLoopWaits) {
   passes(1);
   waits.clear();

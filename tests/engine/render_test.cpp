@@ -118,6 +118,37 @@ TEST_F(RenderTest, PicturesTurnedByRightAnglesShowTheirSidesTurned) {
   SDL_FreeSurface(s);
 }
 
+// Two blocks side by side, the second at half alpha: one picture whose
+// pixels are those the two would give, at either density.
+TEST_F(RenderTest, AComposedPictureDrawsItsPartsAsOne) {
+  const std::vector<eng::PicturePart> pair = {{"img/block.png", 10, 5, 20, 10, 1},
+                                              {"img/block.png", 30, 5, 20, 10, 0.5f},
+                                              {"img/none.png", 20, 5, 40, 10, 1}};  // missing: left out
+  eng::composePicture("composed/pair.png", 40, 10, pair);
+  eng::composePicture("composed/pair.png", 10, 10, {});  // made already: kept
+  eng::newRect(480, 320, 240, 160).setFill(1, 1, 1);
+  eng::Obj o = eng::newImage("composed/pair.png", 100, 100);  // 80..120 x 95..105
+  EXPECT_FLOAT_EQ(o.width(), 40);
+  EXPECT_FLOAT_EQ(o.height(), 10);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    std::string png = enginetest::assetFolder() + "/composed.png";
+    ASSERT_TRUE(eng::renderFrame(png, scale));
+    SDL_Surface* s = loadFrame(png);
+    ASSERT_NE(s, nullptr);
+    struct Case {
+      int x;  // logical, on y 100
+      Uint32 rgb;
+    } cases[] = {{85, 0xFF0000}, {95, 0x0000FF}, {105, 0xFF8080}, {115, 0x8080FF}, {125, 0xFFFFFF}};
+    for (const auto& c : cases) {
+      Uint32 got = pixelAt(s, c.x * scale, 100 * scale);
+      for (int shift : {0, 8, 16})
+        EXPECT_NEAR(int((got >> shift) & 255), int((c.rgb >> shift) & 255), 2) << c.x << " " << std::hex << got;
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
 TEST_F(RenderTest, CachedFramesAreFast) {
   eng::newRect(480, 320, 240, 160).setFill(0.2f, 0.3f, 0.4f);
   for (int i = 0; i < 40; ++i) {

@@ -473,13 +473,13 @@ TEST_F(MenuTest, CreditsLeaveTheMenuAndTheBackKeyReturns) {
   EXPECT_EQ(G().menu, 0);
   EXPECT_EQ(G().incredits, 1);
   EXPECT_FALSE(bvt::showsText("Play Scenario"));
-  EXPECT_NE(bvt::findImage("img/background/menu_7.png"), nullptr);
+  EXPECT_NE(bvt::findImage("composed/credits_sky.png"), nullptr);
   bvt::advance(5000);
   bvt::back();
   EXPECT_TRUE(fullMenuShown());
   EXPECT_EQ(G().incredits, 0);
   EXPECT_EQ(G().choose, (std::array<int, 6>{0, 0, 1, 1, 0, 0}));
-  EXPECT_EQ(bvt::findImage("img/background/menu_7.png"), nullptr);
+  EXPECT_EQ(bvt::findImage("composed/credits_sky.png"), nullptr);
 }
 
 TEST_F(MenuTest, HeroEditorOpensTheHeroBrowserAndTheBackKeyReturns) {

@@ -223,23 +223,40 @@ void cleanImg(int layer) {
 
 void doTimer(int delayMs, std::function<void()> callback, int group) {
   if (group < 1 || group > 8) group = 1;
-  G().timer_array[group].push_back(eng::timer(delayMs, std::move(callback), group));
+  // Only timers still to come are kept: a long game starts countless ones.
+  std::vector<eng::TimerId>& ids = G().timer_array[group];
+  std::erase_if(ids, [](eng::TimerId id) { return !eng::timerPending(id); });
+  ids.push_back(eng::timer(delayMs, std::move(callback), group));
 }
 
 void cancelTimers(int group) {
   if (group < 1 || group > 8) return;
   for (eng::TimerId id : G().timer_array[group]) eng::cancelTimer(id);
+  G().timer_array[group].clear();
 }
+
+namespace {
+// Whether the stored settings have "Sounds" 1. The file is read again only
+// when its stamp moved (every save of the game gives it a new one).
+bool storedSoundsOn() {
+  static std::string seen = "\x1f";  // no stamp looks like this
+  static bool on = false;
+  std::string stamp = eng::fileStamp("cfg");
+  if (stamp == seen) return on;
+  seen = std::move(stamp);
+  on = false;
+  if (std::optional<json> stored = loadTable("cfg"))
+    if (std::optional<SettingsRecord> cfg = settingsFromJson(*stored)) {
+      auto it = cfg->find("Sounds");
+      on = it != cfg->end() && it->second == 1;
+    }
+  return on;
+}
+}  // namespace
 
 void playSound(const std::string& file) {
   // The stored file decides, not the record in memory.
-  std::optional<json> stored = loadTable("cfg");
-  if (!stored) return;
-  std::optional<SettingsRecord> cfg = settingsFromJson(*stored);
-  if (!cfg) return;
-  auto it = cfg->find("Sounds");
-  if (it == cfg->end() || it->second != 1) return;
-  eng::playSoundFile("sounds/" + file);
+  if (storedSoundsOn()) eng::playSoundFile("sounds/" + file);
 }
 
 void vibrate() {

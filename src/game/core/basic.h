@@ -74,7 +74,9 @@ eng::Obj displayNewTextField(float cx, float cy, float w, float h, const std::st
 // Clears every layer (0) or one layer.
 void cleanImg(int layer = 0);
 
-// One-shot timer in a timer group (1..8).
+// One-shot timer in a timer group (1..8). The group's list (timer_array)
+// holds the timers still to come (and at most those that fired since the
+// group's last new timer); cancelling empties it.
 void doTimer(int delayMs, std::function<void()> callback, int group = 1);
 void cancelTimers(int group);
 

@@ -46,6 +46,9 @@ const CreditRow kRows[8] = {
 constexpr float kTop = -64;       // where every part of a row ends its climb
 constexpr float kSpeed = 40;      // units per second
 constexpr float kSpacing = 96;
+constexpr int64_t kFrameMs = 33;  // the slow climb looks smooth at 30 frames a second
+// The night sky under its half-transparent panel, made once into one picture.
+constexpr const char* kSky = "composed/credits_sky.png";
 
 // Straight up to the top at the one speed, so the rows keep their spacing.
 void climb(eng::Obj o, std::function<void()> done = {}) {
@@ -55,6 +58,7 @@ void climb(eng::Obj o, std::function<void()> done = {}) {
   tw.tag = "credits";
   tw.group = kGroupCredits;
   tw.onComplete = std::move(done);
+  tw.frameMs = kFrameMs;
   eng::transition(o, tw);
 }
 
@@ -108,8 +112,10 @@ void credits() {
   cleanImg();
   g.creditPicture = {};
   g.creditPanel = {};
-  displayNewImage("img/background/menu_7.png", 240, 160, 63);
-  panelPicture(480, 320, 240, 160, 1, 63).setAlpha(0.5f);
+  eng::composePicture(kSky, 480, 320,
+                      {{"img/background/menu_7.png", 240, 160, 480, 320, 1},
+                       {"img/gui_320x160_1.png", 240, 160, 480, 320, 0.5f}});
+  displayNewImage(kSky, 240, 160, 63);
   for (int i = 1; i <= 8; ++i) buildRow(i, 320 + kSpacing * i);
 }
 
