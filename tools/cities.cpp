@@ -26,24 +26,25 @@ void courtyard(Canvas& c, const std::string& id) {
     float x = 480 * hash01(i * 3 + 5), y = 124 + 50 * hash01(i * 3 + 6);
     c.fill(rrect(x, y, 5, 2, 1), withA(kInk, 0.1f));
   }
-  for (float tx : {30.f, 450.f}) {
-    inked(c, rect(tx - 22, 70, tx + 22, 180), linear(tx - 22, 0, hex(0xe0d4bc), tx + 22, 0, hex(0xb4a68c)));
-    inked(c, poly({{tx - 27, 70}, {tx, 30}, {tx + 27, 70}}), linear(tx - 27, 0, shade(m, 1.2f), tx + 27, 0, shade(m, 0.8f)));
-    banner(c, tx, 32, 1.3f, m, s2);
-  }
-  // hanging banners on the wall, painted with the flag
-  for (int i = 0; i < 5; ++i) {
-    float x = 90 + i * 75.f;
-    Shape b = poly({{x - 11, 122}, {x + 11, 122}, {x + 11, 156}, {x, 148}, {x - 11, 156}});
+  // Two towers flank the City Hall, in the gaps that the dwellings leave in
+  // both layouts (straight and mirrored), each with the country's banner:
+  // no building stands in front of a tower or a banner.
+  for (float tx : {165.f, 315.f}) {
+    inked(c, rect(tx - 16, 84, tx + 16, 180), linear(tx - 16, 0, hex(0xe4d8c0), tx + 16, 0, hex(0xb0a288)));
+    for (int k = 0; k < 6; ++k) c.fill(rrect(tx - 8 + 16 * hash01(k * 7 + unsigned(tx)), 140 + 6.f * k, 4, 1.6f, 1), withA(kInk, 0.1f));
+    inked(c, poly({{tx - 21, 86}, {tx, 56}, {tx + 21, 86}}), linear(tx - 21, 0, shade(m, 1.2f), tx + 21, 0, shade(m, 0.8f)));
+    banner(c, tx, 58, 0.8f, m, s2);
+    Shape b = poly({{tx - 10, 96}, {tx + 10, 96}, {tx + 10, 130}, {tx, 122}, {tx - 10, 130}});
     c.fill(grow(b, 1), kInk);
     c.pushClip(b);
     c.save();
-    c.translate(x, 138);
-    c.scale(14, 20);
+    c.translate(tx, 111);
+    c.scale(13, 19);
     paintFlag(c, id);
     c.restore();
     c.popClip();
-    c.fill(seg(x - 13, 122, x + 13, 122, 1.2f), hex(0x6b4226));
+    c.fill(seg(tx - 12, 96, tx + 12, 96, 1.2f), hex(0x6b4226));
+    inked(c, unite(rect(tx - 4, 164, tx + 4, 180), circle(tx, 164, 4)), hex(0x4a3020), 0.8f);
   }
   // cobbled yard
   c.fill(rect(0, 178, 480, 320), linear(0, 178, hex(0xc8b890), 0, 320, hex(0xa89870)));

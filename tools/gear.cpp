@@ -185,9 +185,14 @@ void drawHat(Canvas& c, Hat h, float cx, float cy, float r, Col tint) {
   c.restore();
 }
 
-void drawSpear(Canvas& c, float x, float yTop, float yBottom) {
-  inked(c, seg(x, yTop + 4, x, yBottom, 0.75f), hex(0x9a6a3a), 0.8f);
-  inked(c, poly({{x, yTop}, {x + 2.2f, yTop + 4.5f}, {x, yTop + 6}, {x - 2.2f, yTop + 4.5f}}), kSteel, 0.8f);
+void drawSpear(Canvas& c, float bx, float by, float tx, float ty) {
+  c.save();
+  c.translate(tx, ty);
+  c.rotate(std::atan2(by - ty, bx - tx) - float(M_PI) / 2);
+  const float len = std::hypot(bx - tx, by - ty);
+  inked(c, seg(0, 4, 0, len, 0.75f), hex(0x9a6a3a), 0.8f);
+  inked(c, poly({{0, 0}, {2.2f, 4.5f}, {0, 6}, {-2.2f, 4.5f}}), kSteel, 0.8f);
+  c.restore();
 }
 
 void drawSword(Canvas& c, float hx, float hy, float a, float len, bool curved) {

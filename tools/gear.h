@@ -16,7 +16,8 @@ enum class Hat {
 // The hat sits on a ball of radius r centred at (cx, cy); tint colours the cloth/crest.
 void drawHat(Canvas& c, Hat h, float cx, float cy, float r, Col tint);
 
-void drawSpear(Canvas& c, float x, float yTop, float yBottom);
+// Spear from its butt at (bx, by) to its tip at (tx, ty).
+void drawSpear(Canvas& c, float bx, float by, float tx, float ty);
 // Sword with its hilt at (hx, hy), pointing along angle (radians, 0 = right, -pi/2 = up).
 void drawSword(Canvas& c, float hx, float hy, float angle, float len, bool curved = false);
 void drawBow(Canvas& c, float cx, float cy, float h);

@@ -17,6 +17,13 @@ void disc(Canvas& c, float cx, float cy, float r, Col col) {
   c.fill(ellipse(cx - r * 0.2f, cy - r * 0.5f, r * 0.55f, r * 0.25f), withA(hex(0xffffff), 0.35f), 1.5f);
 }
 
+// The arrow of the selectors and map moves, pointing left, in a 32-unit
+// square moved right and down by d.
+Shape arrowShape(float d) {
+  return poly({{3 + d, 16 + d}, {16 + d, 4 + d}, {16 + d, 11 + d}, {28 + d, 11 + d}, {28 + d, 21 + d}, {16 + d, 21 + d},
+               {16 + d, 28 + d}});
+}
+
 void panel(Canvas& c, bool plate) {
   float w = float(c.w), h = float(c.h);
   Col edge = plate ? hex(0x3a2212) : hex(0x4e2f18);
@@ -85,9 +92,15 @@ void registerKit() {
   png("img/gui_320x160_1.png", 320, 160, [](Canvas& c) { panel(c, false); });
   png("img/gui_320x160_2.png", 320, 160, [](Canvas& c) { panel(c, true); });
   png("img/arrow.png", 32, 32, [](Canvas& c) {
-    Shape a = poly({{3, 16}, {16, 4}, {16, 11}, {28, 11}, {28, 21}, {16, 21}, {16, 28}});
+    Shape a = arrowShape(0);
     c.fill(grow(a, 1.6f), withA(kInk, 0.8f));
     c.fill(a, linear(0, 4, hex(0xffffff), 0, 28, hex(0xd8d8d8)));
+  });
+  // A pale halo laid under an arrow tinted too dark to show over a dark
+  // picture; a tint darkens every pixel of the arrow, so the light comes
+  // from this second picture, centred with it.
+  png("img/arrow_glow.png", 40, 40, [](Canvas& c) {
+    c.fill(grow(arrowShape(4), 3.5f), withA(hex(0xfffbe6), 0.9f), 3.f);
   });
   png("img/exit.png", 32, 32, [](Canvas& c) {
     disc(c, 16, 15.5f, 13.5f, hex(0xe53935));
@@ -107,9 +120,10 @@ void registerKit() {
     c.fill(seg(10, 19.5f, 22, 19.5f, 0.5f), hex(0xb0b8c8));
     c.fill(seg(10, 22.5f, 22, 22.5f, 0.5f), hex(0xb0b8c8));
   });
+  // The dark question mark: a deep slate button, its mark in warm white.
   png("img/q_mark.png", 32, 32, [](Canvas& c) {
-    disc(c, 16, 15.5f, 13.5f, hex(0xfff3c4));
-    text(c, "?", 16, 15.5f, 24, hex(0x3a2a1a));
+    disc(c, 16, 15.5f, 13.5f, hex(0x2e2b3c));
+    text(c, "?", 16, 15.5f, 24, hex(0xfff3c4));
   });
   const char* names[3] = {"music", "sound", "vibrations"};
   for (int k = 0; k < 3; ++k)
@@ -180,21 +194,23 @@ void registerKit() {
     c.fill(poly({{20, 22}, {11, 32}, {20, 42}}), hex(0x8a5a32));
   });
   // Amount bar segments: square-ended so that twenty side by side read as
-  // one band; the knob is a round bead standing out of it.
+  // one band; the knob is a round bead standing out of it. The band keeps
+  // to the lower part of the segment (it is drawn twice, 2 units apart), so
+  // the amount line above it stands clear of it inside the panel.
   png("img/bar/light.png", 8, 16, [](Canvas& c) {
-    c.fill(rect(0, 2, 8, 14), kInk);
-    c.fill(rect(0, 3.2f, 8, 12.8f), linear(0, 3, hex(0xfff3a0), 0, 13, hex(0xf0a020)));
-    c.fill(rect(0, 4, 8, 5.4f), withA(hex(0xffffff), 0.55f));
+    c.fill(rect(0, 6, 8, 16), kInk);
+    c.fill(rect(0, 7.2f, 8, 14.8f), linear(0, 7, hex(0xfff3a0), 0, 15, hex(0xf0a020)));
+    c.fill(rect(0, 8, 8, 9.4f), withA(hex(0xffffff), 0.55f));
   });
   png("img/bar/dark.png", 8, 16, [](Canvas& c) {
-    c.fill(rect(0, 2, 8, 14), kInk);
-    c.fill(rect(0, 3.2f, 8, 12.8f), linear(0, 3, hex(0x8a5a2e), 0, 13, hex(0x4a2c16)));
-    c.fill(rect(0, 4, 8, 5), withA(hex(0xffffff), 0.2f));
+    c.fill(rect(0, 6, 8, 16), kInk);
+    c.fill(rect(0, 7.2f, 8, 14.8f), linear(0, 7, hex(0x8a5a2e), 0, 15, hex(0x4a2c16)));
+    c.fill(rect(0, 8, 8, 9), withA(hex(0xffffff), 0.2f));
   });
   png("img/bar/dot.png", 8, 16, [](Canvas& c) {
-    c.fill(circle(4, 8.4f, 3.9f), withA(hex(0x000000), 0.3f));
-    c.fill(circle(4, 8, 3.8f), kInk);
-    c.fill(circle(4, 8, 3.1f), radial(3, 6.8f, 4, hex(0xffffff), hex(0xe8c060)));
+    c.fill(circle(4, 9.4f, 3.9f), withA(hex(0x000000), 0.3f));
+    c.fill(circle(4, 9, 3.8f), kInk);
+    c.fill(circle(4, 9, 3.1f), radial(3, 7.8f, 4, hex(0xffffff), hex(0xe8c060)));
   });
   // The tutorial's highlight: a bright frame, hollow inside, drawn so that
   // its outer 8 units make the corners and edges of any stretched size.

@@ -54,19 +54,20 @@ const Style& style(const std::string& id) {
 // Ball placement inside a 32 x 32 unit picture.
 constexpr float kCx = 15, kCy = 19.5f, kR = 10.8f;
 
+// The battle writes a stack's count over the lower right of its picture:
+// weapons are held up and back, so that corner shows only the body.
 void tier(Canvas& c, const std::string& id, int t) {
   const Style& s = style(id);
   Col tint = hex(s.tint), metalC = hex(s.metal);
-  if (t == 4 && s.ranged == Ranged::Bow) drawBow(c, kCx + 12, kCy + 1, 22);
-  if (t == 3 && s.melee == Melee::Spear) drawSpear(c, kCx + 13, 1, 30);
+  const bool spear = t == 3 && s.melee == Melee::Spear;
+  if (t == 4 && s.ranged == Ranged::Bow) drawBow(c, kCx + 10, kCy - 6, 19);
+  if (spear) drawSpear(c, kCx - 8, kCy + 13, kCx + 15, kCy - 24);  // behind the body, tip up and forward
   drawBall(c, id, kCx, kCy, kR);
   if (t >= 4) drawArmour(c, kCx, kCy, kR, metalC);
   Hat h = t == 2 ? s.h2 : t == 3 ? s.h3 : s.h4;
   if (t >= 2) drawHat(c, h, kCx, kCy, kR, tint);
-  if (t == 3 && s.melee != Melee::Spear) drawSword(c, kCx + 11, kCy + 6, -1.0f, 15, s.melee == Melee::Sabre);
-  if (t == 3 && s.melee == Melee::Spear) c.fill(circle(kCx + 12, kCy + 5, 2), shade(mainColour(id), 1.1f)),
-                                        inked(c, circle(kCx + 12.5f, kCy + 5, 1.8f), hex(0xf0c8a0), 0.8f);
-  if (t == 4 && s.ranged == Ranged::Musket) drawMusket(c, kCx - 2, kCy + 8, kCx + 17, kCy - 2);
+  if (t == 3 && !spear) drawSword(c, kCx + 9, kCy - 1, -1.15f, 14, s.melee == Melee::Sabre);
+  if (t == 4 && s.ranged == Ranged::Musket) drawMusket(c, kCx - 4, kCy + 3, kCx + 15, kCy - 11);
   if (t == 4 && s.ranged == Ranged::Bow) {
     inked(c, rrect(kCx - 12, kCy - 2, 2.2f, 6, 1), hex(0x8a5a2a), 0.8f);  // quiver behind
     c.fill(seg(kCx - 12, kCy - 8, kCx - 13, kCy - 11, 0.5f), hex(0xeeeeee));
@@ -95,22 +96,24 @@ Extent extentOf(int w, int h, const Drawer& draw) {
   return e;
 }
 
-// The drawing made to lie whole inside its frame with a margin: scaled down
-// about the anchor (the foot of the figure) when it is too large, moved in
-// when it spills over an edge. Plumes, tall hats and bows stay whole.
-Drawer framed(int w, int h, float ax, float ay, Drawer draw) {
+// The drawing made to lie whole inside its frame with a margin and within
+// `wide` units about the frame's middle: scaled down about the anchor (the
+// foot of the figure) when it is too large, moved in when it spills over an
+// edge. Plumes, tall hats and bows stay whole.
+Drawer framed(int w, int h, float ax, float ay, float wide, Drawer draw) {
   constexpr float m = 1.0f;
+  const float left = std::max(m, (w - wide) / 2), right = std::min(w - m, (w + wide) / 2);
   return [=](Canvas& c) {
     Extent e = extentOf(w, h, draw);
     float k = 1, dx = 0, dy = 0;
     if (e.x1 > e.x0) {
-      k = std::min({1.f, (w - 2 * m) / (e.x1 - e.x0), (h - 2 * m) / (e.y1 - e.y0)});
-      auto into = [&](float lo, float hi, float a, float size) {
+      k = std::min({1.f, (right - left) / (e.x1 - e.x0), (h - 2 * m) / (e.y1 - e.y0)});
+      auto into = [&](float lo, float hi, float a, float from, float to) {
         lo = a + k * (lo - a), hi = a + k * (hi - a);
-        return lo < m ? m - lo : hi > size - m ? size - m - hi : 0.f;
+        return lo < from ? from - lo : hi > to ? to - hi : 0.f;
       };
-      dx = into(e.x0, e.x1, ax, float(w));
-      dy = into(e.y0, e.y1, ay, float(h));
+      dx = into(e.x0, e.x1, ax, left, right);
+      dy = into(e.y0, e.y1, ay, m, h - m);
     }
     c.save();
     c.translate(ax + dx, ay + dy);
@@ -134,7 +137,10 @@ bool clearOfBorder(const Canvas& c) {
 // A unit's picture: the figure drawn for a w x h frame, in a picture grown
 // by `pad` on the left, right and top (the battle keeps a picture's lower
 // edge where a 32-high one's would be, so the figure stands where it always
-// did), made whole inside it and checked to be so.
+// did), made whole inside it and checked to be so. However wide the
+// picture, the figure keeps to its own column of the battle field (cells
+// 36 units apart), so it never reaches over the next cell.
+constexpr float kColumnWidth = 36;
 void unitPng(const std::string& path, int w, int h, Drawer draw, int pad = 0, bool mirrored = false) {
   const int W = w + 2 * pad, H = h + pad;
   Drawer placed = [pad, draw](Canvas& c) {
@@ -143,7 +149,7 @@ void unitPng(const std::string& path, int w, int h, Drawer draw, int pad = 0, bo
     draw(c);
     c.restore();
   };
-  Drawer fit = framed(W, H, W / 2.f, H - 1.f, placed);
+  Drawer fit = framed(W, H, W / 2.f, H - 1.f, kColumnWidth, placed);
   png(path, W, H, mirrored ? Drawer([fit](Canvas& c) { fit(c), c.flipH(); }) : fit, clearOfBorder);
 }
 
@@ -179,21 +185,22 @@ void drawBig(Canvas& c, const std::string& id) {
       break;
     }
     case Big::Warrior: {
+      // A big foot soldier: the weapon held up behind the body, the shield
+      // in front of it, all within the column and clear of the count.
       float cx = 20, cy = 25, r = 15;
-      if (id == "japanball") drawSword(c, cx + 12, cy + 4, -1.2f, 20, true);
-      else drawSpear(c, cx + 17, 1, 43);
+      const bool sword = id == "japanball";
+      if (sword) drawSword(c, cx + 9, cy - 7, -1.25f, 19, true);
+      else drawSpear(c, cx - 11, cy + 15, cx + 17, cy - 29);
       drawBall(c, id, cx, cy, r);
       drawArmour(c, cx, cy, r, metalC);
       drawHat(c, s.h5, cx, cy, r, tint);
-      if (id == "greeceball") drawRoundShield(c, cx - 10, cy + 5, 9, hex(0xd9a441), hex(0x8a5a22)),
-                              c.fill(poly({{cx - 14, cy + 9}, {cx - 10, cy - 1}, {cx - 6, cy + 9}}), hex(0x0d5eaf));
+      if (id == "greeceball") drawRoundShield(c, cx - 8, cy + 5, 9, hex(0xd9a441), hex(0x8a5a22)),
+                              c.fill(poly({{cx - 12, cy + 9}, {cx - 8, cy - 1}, {cx - 4, cy + 9}}), hex(0x0d5eaf));
       if (id == "gambiaball") {
-        inked(c, ellipse(cx - 10, cy + 4, 6, 10), hex(0xa0602a));
-        c.fill(ellipse(cx - 10, cy + 4, 3.5f, 7.5f), hex(0xe0b070));
-        c.fill(seg(cx - 10, cy - 4, cx - 10, cy + 12, 0.7f), hex(0x3a7728));
+        inked(c, ellipse(cx - 8, cy + 4, 6, 10), hex(0xa0602a));
+        c.fill(ellipse(cx - 8, cy + 4, 3.5f, 7.5f), hex(0xe0b070));
+        c.fill(seg(cx - 8, cy - 4, cx - 8, cy + 12, 0.7f), hex(0x3a7728));
       }
-      if (id == "japanball") inked(c, circle(cx + 13, cy + 5, 2.4f), hex(0xf0c8a0), 0.8f);
-      else inked(c, circle(cx + 16, cy + 7, 2.4f), hex(0xf0c8a0), 0.8f);
       break;
     }
     case Big::Tank: {

@@ -208,7 +208,10 @@ TEST_F(KitTest, ArrowsDimAtTheirBounds) {
     EXPECT_FLOAT_EQ(dec.x(), 200 - 72);
     EXPECT_FLOAT_EQ(inc.x(), 200 + 72);
     EXPECT_FLOAT_EQ(inc.xScale(), -1);  // the picture points left: mirrored
-    EXPECT_FLOAT_EQ(dec.fill().g, 0);   // tinted
+    // A live arrow takes the tint, a dimmed one is grey.
+    const eng::Color red{1, 0, 0};
+    EXPECT_EQ(dec.fill(), c.decDimmed ? kDimmedArrow : red);
+    EXPECT_EQ(inc.fill(), c.incDimmed ? kDimmedArrow : red);
     EXPECT_FLOAT_EQ(dec.alpha(), c.decDimmed ? 0.5f : 1.0f);
     EXPECT_EQ(dec.hasHandler(), !c.decDimmed);
     EXPECT_FLOAT_EQ(inc.alpha(), c.incDimmed ? 0.5f : 1.0f);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "game/data/tables.h"
@@ -56,7 +57,7 @@ std::set<std::string> pathsTheDataNames() {
   // object an editor can place, side panel and result screen.
   for (const char* fixed :
        {"img/background/menu_8.png", "img/background/end_1.png", "img/exit.png", "img/accept.png",
-        "img/arrow.png", "img/flag.png", "img/turn.png", "img/alliance.png", "img/map/ground.png",
+        "img/arrow.png", "img/arrow_glow.png", "img/flag.png", "img/turn.png", "img/alliance.png", "img/map/ground.png",
         "img/map/ground_i.png", "img/map/ground_i2.png", "img/map/ground_i3.png",
         "img/map/ground_b.png", "img/map/ground_c.png", "img/gui_320x160_1.png",
         "img/gui_320x160_2.png"})
@@ -84,6 +85,19 @@ TEST(Assets, EveryPathTheDataNamesExists) {
       ADD_FAILURE() << "missing " << rel;
       if (++missing > 40) break;  // enough to see the pattern
     }
+}
+
+// The generator draws each item from the name beside its drawing and writes
+// those names by item id: every picture shows the item the catalogue names.
+TEST(Assets, EveryItemPictureShowsTheCataloguesItem) {
+  const char* dir = std::getenv("BRV_ASSETS");
+  std::ifstream in(dir ? fs::path(dir) / "img/items/names.txt" : fs::path());
+  if (!in) GTEST_SKIP() << "assets not generated yet (BRV_ASSETS or img/items/names.txt missing)";
+  std::vector<std::string> drawn;
+  for (std::string line; std::getline(in, line);) drawn.push_back(line);
+  const auto& items = tables().items;
+  ASSERT_EQ(drawn.size(), items.size());
+  for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(drawn[i], items[i].name) << "item " << i + 1;
 }
 
 // The path list itself must cover the cases the game loads, or the check

@@ -275,6 +275,22 @@ TEST_F(MapEditorTest, ObjectsShowTheirPictures) {
   displayMap();
   const auto& c1 = tables().i_c_colors.at(1);
   EXPECT_FLOAT_EQ(windowImage("img/map/building/10.png").fill().g, c1[1] / 255.0f);
+  // Castles in their owners' colours, as the scenario's map shows them; the
+  // base is nobody's grey while no one holds it.
+  struct Tinted {
+    MapCell cell;
+    std::string picture;
+    int owner;
+  };
+  const Tinted tinted[] = {{cell(1, 1.0, 1), "img/map/building/1.png", 1},
+                           {cell(1, 2.0, 2), "img/map/building/1.png", 2},
+                           {cell(4, 0.0, std::nullopt), "img/map/building/4.png", 0}};
+  for (const Tinted& t : tinted) {
+    cellAt(6, 6) = t.cell;
+    displayMap();
+    const Rgb& want = tables().colors[t.owner];
+    EXPECT_EQ(windowImage(t.picture).fill(), (eng::Color{want.r, want.g, want.b})) << "owner " << t.owner;
+  }
 }
 
 }  // namespace

@@ -238,6 +238,46 @@ TEST_F(ArrowTest, ChestsArmiesObstaclesAndTiredHeroes) {
   EXPECT_EQ(bvt::countImages("img/arrow.png"), 3 + 4);
 }
 
+// An arrow tinted too dark to show over a dark picture (a neutral army, an
+// enemy castle) stands on a pale glow, drawn under it and taking no touch.
+TEST_F(ArrowTest, DarkArrowsStandOnAGlow) {
+  struct Case {
+    const char* what;
+    int code;
+    bv::CellData data;
+    int owner;
+    bool glow;
+  } cases[] = {
+      {"open ground", 0, 0.0, 0, false},
+      {"neutral army", 843, bv::WildArmy{"japanball", 5, 1, 15, 1}, 0, true},
+      {"enemy castle", 1, 1.0, 2, true},
+      {"own castle", 1, 1.0, 1, false},
+      {"class chest", 10, 2.0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    west().code = c.code;
+    west().data = c.data;
+    west().owner = c.owner;
+    draw();
+    const auto& cam = G().sc_local.camera;
+    const float x = bv::windowX(4 - cam.x + 5), y = bv::windowY(5 - cam.y + 5);
+    const std::vector<bvt::Shown> shown = bvt::images();
+    int glow = -1, arrow = -1;
+    for (int i = 0; i < (int)shown.size(); ++i) {
+      if (std::fabs(shown[i].x - x) > 1 || std::fabs(shown[i].y - y) > 1) continue;
+      if (shown[i].path == "img/arrow_glow.png") glow = i;
+      if (shown[i].path == "img/arrow.png") arrow = i;
+    }
+    ASSERT_GE(arrow, 0);
+    EXPECT_EQ(glow >= 0, c.glow);
+    if (glow < 0) continue;
+    EXPECT_LT(glow, arrow);
+    EXPECT_FALSE(shown[glow].obj.hasHandler());
+  }
+}
+
 TEST_F(ArrowTest, TheSelectedHeroIsFadedAndASelectedHeroOutOfViewHasNoArrows) {
   draw();
   auto body = imagesAt("img/countries/polandball/1.png", 5, 5);

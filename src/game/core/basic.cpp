@@ -184,7 +184,9 @@ void displayArrows(float x, float y, float spacing, std::function<void()> redraw
     a.setNum("n", s.step).setNum("vv", slot);
     if (tint) a.setFill(*tint);
     if (s.dimmed) {
-      a.setAlpha(0.5f);
+      // Grey whatever the tint, so that a dimmed arrow never passes for a
+      // live one of a light colour on a wooden panel.
+      a.setAlpha(0.5f).setFill(kDimmedArrow);
     } else if (redraw) {
       a.setHandler([a, redraw](const eng::Touch& t) { return arrow(t, a, redraw); });
     }

@@ -59,6 +59,8 @@ eng::Obj iconButton(const std::string& path, float x, float y, std::function<voi
                     int layer = 1);
 
 // A selector's two arrows on arrows[slot], in layer 3. No redraw: inert.
+// An arrow at its bound is dimmed: half alpha, grey, no touches.
+inline constexpr eng::Color kDimmedArrow{0.55f, 0.55f, 0.55f};
 void displayArrows(float x, float y, float spacing, std::function<void()> redraw, int slot,
                    int max, std::optional<eng::Color> tint = std::nullopt);
 

@@ -11,6 +11,12 @@ eng::Color groundColour(int ground) {
   return {g.r / 255.0f, g.g / 255.0f, g.b / 255.0f};
 }
 
+eng::Color ownerTableColour(int owner) {
+  const auto& cs = tables().colors;
+  const Rgb& c = cs[owner >= 0 && owner < (int)cs.size() ? owner : 0];
+  return {c.r, c.g, c.b};
+}
+
 std::optional<eng::Color> itemClassColour(int cls) {
   const auto& classes = tables().i_c_colors;
   auto it = classes.find(cls);

@@ -100,9 +100,9 @@ void mapEditorChoose3() {
   CastleChoice c{clampedSlot(14, players - 1) + 1, G().me_map2.nextCity};
   dialogFrame([c] { mapEditorChoose3Accept(c); });
   yellowText("Owner ID", kWindowX, kWindowY - 60);
-  displayNewImage("img/map/building/1.png", kWindowX, kWindowY - 18);
-  const Rgb& col = tables().colors[std::min<size_t>(c.owner, tables().colors.size() - 1)];
-  displayNewImage("img/flag.png", kWindowX + 20, kWindowY - 30).setFill(col.r, col.g, col.b);
+  const eng::Color colour = ownerTableColour(c.owner);
+  displayNewImage("img/map/building/1.png", kWindowX, kWindowY - 18).setFill(colour);
+  displayNewImage("img/flag.png", kWindowX + 20, kWindowY - 30).setFill(colour);
   selectorRow("", std::to_string(c.owner), kWindowY + 30, 14, players - 1, mapEditorChoose3);
 }
 

@@ -192,6 +192,8 @@ void drawObject(const MapCell& c, float x, float y) {
     return;
   }
   eng::Obj o = displayNewImage(elementPicture(3, c.code), x, y, 4);
+  // Castles and the base in their holders' colours, as the scenario draws them.
+  if (c.code == 1 || c.code == 4) o.setFill(ownerTableColour(choice));
   if (c.code == 10 && mode == 2)
     if (auto colour = itemClassColour(choice)) o.setFill(*colour);
 }

@@ -97,16 +97,19 @@ void drawAlliances(bool keepRows) {
 
 }  // namespace
 
+// Light enough to stand out of the wood, a loss still plainly red.
 eng::Color gainColour(int value) {
   if (value > 0) return {0.45f, 1, 0.35f};
-  if (value < 0) return {1, 0.45f, 0.4f};
+  if (value < 0) return {1, 0.52f, 0.46f};
   return {1, 1, 1};
 }
 
+// A gain or a loss on the wooden panels: a broad dark rim keeps it clear
+// of the wood's middle tones.
 eng::Obj signedText(const std::string& text, int value, float x, float y, float size, eng::Align align) {
   eng::Obj t = align == eng::Align::Left ? leftText(text, x, y, size)
                                          : displayNewText(text, x, y, "", size, 1, align);
-  t.setFill(gainColour(value)).setOutline(1);
+  t.setFill(gainColour(value)).setOutline(1.5f, eng::Color{0.12f, 0.05f, 0.02f});
   return t;
 }
 

@@ -11,7 +11,9 @@ namespace bv {
 
 namespace {
 
-constexpr float kPanelY = 172, kControlsY = 186;
+// The amount line and " Cancel " stand inside the panel's rim (from y 136
+// to 208), clear of the bar's band (156 to 168) and the controls.
+constexpr float kPanelY = 172, kAmountY = 147, kControlsY = 186, kCancelY = 199;
 
 eng::Obj segment(const char* picture, int i, float y, int cityid, int tier) {
   eng::Obj s = displayNewImage(std::string("img/bar/") + picture + ".png", segmentX(i), y);
@@ -62,7 +64,7 @@ void countBar(int cityid, int tier) {
   if (g.count < 0) g.count = 0;
 
   panelPicture(192, 72, 240, kPanelY, 1);
-  displayNewText("Amount: " + eng::numText(g.count), 240, 141, "", 18, 1, eng::Align::Center).setOutline(1);
+  displayNewText("Amount: " + eng::numText(g.count), 240, kAmountY, "", 18, 1, eng::Align::Center).setOutline(1);
   for (int i = 1; i <= 20; ++i) {
     segment("light", i, kBarY, cityid, tier);
     segment("light", i, kBarY - 2, cityid, tier);
@@ -74,7 +76,7 @@ void countBar(int cityid, int tier) {
   control(" - ", 164, kControlsY, 20, cityid, tier, countBar3);
   control(" + ", 316, kControlsY, 20, cityid, tier, countBar4);
   control(" Accept ", 240, kControlsY, 18, cityid, tier, countBar5);
-  control(" Cancel ", 300, kPanelY + 30, 12, cityid, 0, exitTouch2);
+  control(" Cancel ", 300, kCancelY, 12, cityid, 0, exitTouch2);
 }
 
 bool countBar2(const ScTouch& e) {

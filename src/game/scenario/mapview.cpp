@@ -106,7 +106,12 @@ void drawArrows(const ScenarioHero& h, int cx, int cy) {
     // or the money bar, or off the screen: no arrow the player cannot see.
     if (std::abs(tx - cx) > 4 || std::abs(ty - cy) > 4) continue;
     ArrowLook look = moveArrowLook(h, tx, ty);
-    eng::Obj a = displayNewImage("img/arrow.png", windowX(tx - cx + 5), windowY(ty - cy + 5), kTopLayer);
+    const float x = windowX(tx - cx + 5), y = windowY(ty - cy + 5);
+    if (look.tinted && std::max({look.tint.r, look.tint.g, look.tint.b}) < 0.5f)
+      displayNewImage("img/arrow_glow.png", x, y, kTopLayer)
+          .setScale(0.7f, 0.7f)
+          .setRotation((float)d.rotation);  // a dark arrow shows over a dark army or castle
+    eng::Obj a = displayNewImage("img/arrow.png", x, y, kTopLayer);
     a.setScale(0.7f, 0.7f).setAlpha(0.7f).setRotation((float)d.rotation);
     if (look.tinted) a.setFill(look.tint);
     a.setNum("px", d.dx).setNum("py", d.dy);
