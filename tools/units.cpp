@@ -61,7 +61,7 @@ void tier(Canvas& c, const std::string& id, int t) {
   Col tint = hex(s.tint), metalC = hex(s.metal);
   const bool spear = t == 3 && s.melee == Melee::Spear;
   if (t == 4 && s.ranged == Ranged::Bow) drawBow(c, kCx + 10, kCy - 6, 19);
-  if (spear) drawSpear(c, kCx - 8, kCy + 13, kCx + 15, kCy - 24);  // behind the body, tip up and forward
+  if (spear) drawSpear(c, kCx - 5, kCy + 8, kCx + 15, kCy - 24);  // behind the body, tip up and forward
   drawBall(c, id, kCx, kCy, kR);
   if (t >= 4) drawArmour(c, kCx, kCy, kR, metalC);
   Hat h = t == 2 ? s.h2 : t == 3 ? s.h3 : s.h4;
@@ -190,16 +190,17 @@ void drawBig(Canvas& c, const std::string& id) {
       float cx = 20, cy = 25, r = 15;
       const bool sword = id == "japanball";
       if (sword) drawSword(c, cx + 9, cy - 7, -1.25f, 19, true);
-      else drawSpear(c, cx - 11, cy + 15, cx + 17, cy - 29);
+      else drawSpear(c, cx - 7, cy + 9, cx + 17, cy - 29);
       drawBall(c, id, cx, cy, r);
       drawArmour(c, cx, cy, r, metalC);
       drawHat(c, s.h5, cx, cy, r, tint);
-      if (id == "greeceball") drawRoundShield(c, cx - 8, cy + 5, 9, hex(0xd9a441), hex(0x8a5a22)),
-                              c.fill(poly({{cx - 12, cy + 9}, {cx - 8, cy - 1}, {cx - 4, cy + 9}}), hex(0x0d5eaf));
+      // (the mirrored side's count stands over the shield's side: it is held high)
+      if (id == "greeceball") drawRoundShield(c, cx - 8, cy + 1, 9, hex(0xd9a441), hex(0x8a5a22)),
+                              c.fill(poly({{cx - 12, cy + 5}, {cx - 8, cy - 5}, {cx - 4, cy + 5}}), hex(0x0d5eaf));
       if (id == "gambiaball") {
-        inked(c, ellipse(cx - 8, cy + 4, 6, 10), hex(0xa0602a));
-        c.fill(ellipse(cx - 8, cy + 4, 3.5f, 7.5f), hex(0xe0b070));
-        c.fill(seg(cx - 8, cy - 4, cx - 8, cy + 12, 0.7f), hex(0x3a7728));
+        inked(c, ellipse(cx - 8, cy, 6, 10), hex(0xa0602a));
+        c.fill(ellipse(cx - 8, cy, 3.5f, 7.5f), hex(0xe0b070));
+        c.fill(seg(cx - 8, cy - 8, cx - 8, cy + 8, 0.7f), hex(0x3a7728));
       }
       break;
     }

@@ -148,9 +148,7 @@ void allianceMake() {
            minerals.c1 + minerals.c2);
 
   const bool valid = expiryValid(expiry, today);
-  displayNewText("Expiration date:", kX, 172, "", 14, 1, eng::Align::Center)
-      .setFill(valid ? eng::Color{0.45f, 1, 0.35f} : eng::Color{1, 0.35f, 0.3f})
-      .setOutline(1);
+  signedText("Expiration date:", valid ? 1 : -1, kX, 172, 14, eng::Align::Center);
   const char* labels[4] = {"Day:", "Week:", "Month:", "Year:"};
   const int values[4] = {expiry.day, expiry.week, expiry.month, expiry.year};
   const int maxes[4] = {6, 3, 11, today.year};
