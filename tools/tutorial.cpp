@@ -173,9 +173,10 @@ void castlePage(Canvas& c) {
   s.panel(1, 292, 32, 240, 20, 0.6f);
   s.words("Your monies: 4200 | Your mineralz: 280", 240, 20, 16);
   s.put("img/exit.png", 22, 22);
-  label(c, "City Hall: build here, hire heroes", 130, 96, 204, 112);
-  label(c, "Dwellings: buy units", 180, 196, 190, 232);
-  label(c, "Give units to your hero", 380, 120, 456, 150);
+  // The labels keep to the yard, clear of the towers and banners on the wall.
+  label(c, "City Hall: build here, hire heroes", 178, 192, 226, 150);
+  label(c, "Dwellings: buy units", 405, 305, 340, 272);
+  label(c, "Give units to your hero", 372, 208, 452, 176);
   label(c, "Back to the map", 80, 56, 26, 30);
 }
 
