@@ -145,6 +145,14 @@ TEST_F(ScenarioBattleTest, NeutralSplitGivesTheStrongestTierTheSmallestStack) {
       }
     }
   }
+  // Every amount a playable map may hold gives three stacks of one soldier
+  // or more, all its soldiers between them.
+  for (int a = bv::kNeutralAmounts[0]; a <= bv::kNeutralAmounts[4]; ++a)
+    for (int btype : {1, 2}) {
+      auto split = bv::neutralSplit({"italyball", 3, btype, a, 1});
+      EXPECT_EQ(split[0].count + split[1].count + split[2].count, a);
+      for (const auto& s : split) EXPECT_GE(s.count, 1) << a << " btype " << btype;
+    }
 }
 
 TEST_F(ScenarioBattleTest, ANeutralArmyOfAnyDifficultyIsPlayedByTheComputer) {

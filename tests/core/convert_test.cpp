@@ -131,13 +131,27 @@ TEST(MapCellConverter, ReadsEachObjectInItsOwnForm) {
       {R"([1,0,843,{"country":"nowhereball","tier":4}])",
        bv::MapCell{1, 0, 0, {}, std::nullopt, std::nullopt}},
       {R"([1,0,1,{"cityid":2},null,1])", bv::MapCell{1, 0, 0, bv::CityRef{2}, std::nullopt, 1}},
-      // A castle without one of the four players as its owner holds no castle.
-      {"[1,0,1,2,null,5]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, 5}},
-      {"[1,0,1,2,null,0]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, 0}},
+      // A castle names an owner, any whole number (the map check names one
+      // the game has no player for); without one it holds no castle.
+      {"[1,0,1,2,null,5]", bv::MapCell{1, 0, 1, 2.0, std::nullopt, 5}},
+      {"[1,0,1,2,null,0]", bv::MapCell{1, 0, 1, 2.0, std::nullopt, 0}},
       {"[1,0,1,2]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, std::nullopt}},
+      {"[1,0,1,2,null,2.5]", bv::MapCell{1, 0, 0, 2.0, std::nullopt, std::nullopt}},
       {"[1,0,1,2,null,4]", bv::MapCell{1, 0, 1, 2.0, std::nullopt, 4}},
       {"[1,0,10,1,null,12]", bv::MapCell{1, 0, 10, 1.0, std::nullopt, 12}},
       {R"([1,3,0,"junk",null,"x"])", bv::MapCell{1, 3, 0, {}, std::nullopt, std::nullopt}},
+      // Object data is a whole number in int range or nothing: the game
+      // reads it as an int.
+      {"[1,0,3,-7]", bv::MapCell{1, 0, 3, -7.0, std::nullopt, std::nullopt}},
+      {"[1,0,3,1e300]", bv::MapCell{1, 0, 3, {}, std::nullopt, std::nullopt}},
+      {"[1,0,3,-1e300]", bv::MapCell{1, 0, 3, {}, std::nullopt, std::nullopt}},
+      {"[1,0,9,4294967296]", bv::MapCell{1, 0, 9, {}, std::nullopt, std::nullopt}},
+      {"[1,0,3,2.5]", bv::MapCell{1, 0, 3, {}, std::nullopt, std::nullopt}},
+      {R"([1,0,3,"NaN"])", bv::MapCell{1, 0, 3, {}, std::nullopt, std::nullopt}},
+      {"[1,0,3,[[[1]]]]", bv::MapCell{1, 0, 3, {}, std::nullopt, std::nullopt}},
+      {"[1,0,0,1e300,null,1]", bv::MapCell{1, 0, 0, {}, std::nullopt, 1}},
+      {"[1,0,6,1e300]", bv::MapCell{1, 0, 0, {}, std::nullopt, std::nullopt}},
+      {"[1,0,10,4294967296,null,1]", bv::MapCell{1, 0, 0, {}, std::nullopt, 1}},
       {"[1,0]", std::nullopt},
       {R"([1,0,"castle"])", std::nullopt},
       {R"({"ground":1})", std::nullopt},
@@ -151,6 +165,41 @@ TEST(MapCellConverter, ReadsEachObjectInItsOwnForm) {
   EXPECT_EQ(bv::toJson(bv::MapCell{4, 0, 0, {}, std::nullopt, std::nullopt}).dump(), "[4,0,0]");
   bv::MapCell army{1, 0, 843, wild, std::nullopt, std::nullopt};
   EXPECT_EQ(bv::mapCellFromJson(bv::toJson(army)), army);
+}
+
+TEST(MapCellConverter, ANeutralArmyKeepsItsAmountAndPlaysAnUnknownDifficultyAsOne) {
+  // The army a cell holds, nothing when the cell holds none.
+  auto army = [](const std::string& fields) -> std::optional<bv::WildArmy> {
+    auto cell = bv::mapCellFromJson(
+        json::parse(R"([1,0,843,{"country":")" + knownCountry() + R"(","tier":2)" + fields + "}]"));
+    if (!cell || cell->code != 843) return std::nullopt;
+    return std::get<bv::WildArmy>(cell->data);
+  };
+  struct Case {
+    const char* fields;
+    int difficulty;
+  } difficulties[] = {{"", 1},
+                      {R"(,"difficulty":2)", 2},
+                      {R"(,"difficulty":3)", 3},
+                      {R"(,"difficulty":-1)", 1},
+                      {R"(,"difficulty":0)", 1},
+                      {R"(,"difficulty":4)", 1},
+                      {R"(,"difficulty":2.5)", 1},
+                      {R"(,"difficulty":"hard")", 1}};
+  for (const Case& k : difficulties) {
+    auto w = army(k.fields);
+    ASSERT_TRUE(w.has_value()) << k.fields;
+    EXPECT_EQ(w->difficulty, k.difficulty) << k.fields;
+  }
+  // Whole amounts read as they are, for the map check to judge; others
+  // leave no army.
+  for (int amount : {0, 4, 1000000000, -5}) {
+    auto w = army(",\"amount\":" + std::to_string(amount));
+    ASSERT_TRUE(w.has_value()) << amount;
+    EXPECT_EQ(w->amount, amount);
+  }
+  for (const char* amount : {"2.5", "1e300", "4294967296", "\"5\""})
+    EXPECT_FALSE(army(std::string(",\"amount\":") + amount).has_value()) << amount;
 }
 
 TEST(ArmyConverter, KeepsGapsBetweenSlots) {
@@ -191,8 +240,9 @@ TEST(MapFileConverter, RefusesWrongShapes) {
       {"a broken cell", json::parse("[[[[1,0,0],[1]]]]")},
       {"cities not a list", json::parse(R"([[[[1,0,0]]],"cities"])")},
       {"a broken city", json::parse(R"([[[[1,0,0]]],[{"cityid":1}]])")},
-      {"a city of no player", json::parse(R"([[[[1,0,0]]],[{"owner":0,"cityid":1}]])")},
-      {"a city of a fifth player", json::parse(R"([[[[1,0,0]]],[{"owner":5,"cityid":1}]])")},
+      {"a city without an owner", json::parse(R"([[[[1,0,0]]],[{"owner":null,"cityid":1}]])")},
+      {"a city's stock not whole", json::parse(R"([[[[1,0,0]]],[{"owner":1,"cityid":1,"buyable":[0.5]}]])")},
+      {"a city's stock beyond numbers", json::parse(R"([[[[1,0,0]]],[{"owner":1,"cityid":1,"buyable":[1e300]}]])")},
       {"more than 64 columns", json::array({tooWide})},
   };
   for (const auto& c : cases) EXPECT_FALSE(bv::mapFileFromJson(c.map).has_value()) << c.what;

@@ -1,6 +1,6 @@
 // Hostile map files tried from the scenario selection screen: each shows
-// its message (or the silence of a one-owner map), accept starts nothing it
-// should not, the back key leads to a working menu, and no file changes.
+// its message or starts, accept starts nothing it should not, the back key
+// leads to a working menu, and no file changes.
 #include <filesystem>
 
 #include "scenario_fixture.h"
@@ -36,6 +36,19 @@ std::string deepCell(const json& good, const std::string& deep) {
   return text.replace(text.find(cell), cell.size(), "[1,0,10," + deep + "]");
 }
 
+// Castles of owners 3 to n on row 6, each with its city.
+void addOwners(json& j, int n) {
+  for (int owner = 3; owner <= n; ++owner) {
+    j[0][owner - 3][5] = {1, 0, 1, owner, nullptr, owner};
+    j[1].push_back({{"owner", owner}, {"cityid", owner}});
+  }
+}
+
+constexpr const char* kNeedsTwo = "A scenario needs the castles of two players or more.";
+constexpr const char* kNotOpen = "The cell below a castle must be open ground: its hero starts there.";
+constexpr const char* kStock = "A castle's dwellings must sell from 0 to 1000 orblings a tier.";
+constexpr const char* kAmount = "A neutral army must have from 5 to 100 soldiers.";
+
 std::vector<Case> cases() {
   const json good = asJson(bvt::smallMap());
   auto edited = [&](auto fn) {
@@ -43,6 +56,18 @@ std::vector<Case> cases() {
     fn(j);
     return j.dump();
   };
+  auto owners = [&](int n) { return edited([n](json& j) { addOwners(j, n); }); };
+  auto below = [&](json cell) { return edited([cell](json& j) { j[0][0][1] = cell; }); };
+  auto stock = [&](json n) { return edited([n](json& j) { j[1][1]["buyable"] = {8, 6, 5, 3, n}; }); };
+  // A neutral army on (4, 4) with one field set.
+  auto army = [&](const char* key, json v) {
+    return edited([key, v](json& j) {
+      json w = {{"country", "italyball"}, {"tier", 2}, {"btype", 1}, {"amount", 15}, {"difficulty", 1}};
+      w[key] = v;
+      j[0][3][3] = {1, 0, 843, w};
+    });
+  };
+  auto mineData = [&](json v) { return edited([v](json& j) { j[0][5][1][3] = v; }); };
   std::string deep = std::string(100000, '[') + std::string(100000, ']');
   return {
       {"ragged", edited([](json& j) { j[0][3].erase(2); }), kUnreadable},
@@ -68,10 +93,41 @@ std::vector<Case> cases() {
          j[0][8][7][3] = 1;
          j[1][1]["cityid"] = 1;
        }), "Two cities share one castle's number."},
+      {"no owner", edited([](json& j) {
+         j[0][0][0] = j[0][8][7] = {1, 0, 0};
+         j[1] = json::array();
+       }), kNeedsTwo},
       {"one owner", edited([](json& j) {
          j[0][8][7][5] = 1;
          j[1][1]["owner"] = 1;
-       }), ""},
+       }), kNeedsTwo},
+      {"4 owners", owners(4), "", true},
+      {"5 owners", owners(5), "A scenario is for 2 to 4 players: this map's castles have 5 owners."},
+      {"6 owners", owners(6), "A scenario is for 2 to 4 players: this map's castles have 6 owners."},
+      {"10 owners", owners(10), "A scenario is for 2 to 4 players: this map's castles have 10 owners."},
+      {"trees below a castle", below({1, 3, 0}), kNotOpen},
+      {"a chest below a castle", below({1, 0, 10, 2, nullptr, 1}), kNotOpen},
+      {"a neutral army below a castle",
+       below({1, 0, 843, {{"country", "italyball"}, {"tier", 2}, {"amount", 15}}}), kNotOpen},
+      {"stock 2^31 - 1", stock(2147483647), kStock},
+      {"stock -5", stock(-5), kStock},
+      {"stock 1e300", stock(1e300), kUnreadable},
+      {"stock 0.5", stock(0.5), kUnreadable},
+      {"5 soldiers", army("amount", 5), "", true},
+      {"4 soldiers", army("amount", 4), kAmount},
+      {"2 soldiers", army("amount", 2), kAmount},
+      {"1 soldier", army("amount", 1), kAmount},
+      {"no soldiers", army("amount", 0), kAmount},
+      {"1e9 soldiers", army("amount", 1000000000), kAmount},
+      {"difficulty -1", army("difficulty", -1), "", true},
+      {"difficulty 0", army("difficulty", 0), "", true},
+      {"difficulty 4", army("difficulty", 4), "", true},
+      {"difficulty 2.5", army("difficulty", 2.5), "", true},
+      {"mine data 1e300", mineData(1e300), "", true},
+      {"mine data -1e300", mineData(-1e300), "", true},
+      {"mine data 2^32", mineData(4294967296LL), "", true},
+      {"mine data NaN", mineData("NaN"), "", true},
+      {"mine data nested", mineData(json::parse("[[[[1e300]]]]")), "", true},
       {"mine owner naming no player", edited([](json& j) { j[0][5][1][4] = 7; }), "", true},
       {"deep nesting", deep, kUnreadable},
       {"deep nesting in a cell", deepCell(good, deep), "", true},
@@ -92,6 +148,7 @@ TEST_F(HostileMapTest, EachMapShowsItsMessageAndNothingIsWritten) {
     G().sc_players.clear();
     bv::scenarioSel1();
     auto before = bvt::docsSnapshot(dir_);
+    EXPECT_EQ(bvt::showsText("Country"), c.message.empty());  // the rows, or why not
     if (!c.message.empty()) {
       EXPECT_TRUE(bvt::showsText(c.message));
     }
@@ -105,9 +162,10 @@ TEST_F(HostileMapTest, EachMapShowsItsMessageAndNothingIsWritten) {
           if (cell.code == 3) {
             EXPECT_EQ(cell.mineOwner.value_or(0), 0);
           }
+      for (const auto& city : G().sc_cities)
+        for (int n : city.buyable) EXPECT_TRUE(n >= 0 && n <= 1000) << n;
     } else {
-      // The message again, or the one-owner map's rows.
-      EXPECT_TRUE(c.message.empty() ? bvt::showsText("Country") : bvt::showsText(c.message));
+      EXPECT_TRUE(bvt::showsText(c.message));
     }
     bvt::back();
     bvt::advance(10);

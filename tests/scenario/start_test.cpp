@@ -1,5 +1,6 @@
 // The scenario start: starting heroes, players, cities, placement and the
 // first redraw.
+#include "game/data/tables.h"
 #include "scenario_fixture.h"
 
 namespace {
@@ -83,14 +84,23 @@ TEST_F(StartTest, SmallMapGivesPlayersCitiesAndTheFirstDay) {
   EXPECT_TRUE(g.sc_all.empty() && g.sc_all_o.empty());
 }
 
-TEST_F(StartTest, FranceballWhitensItsOwnerForTheRestOfTheRun) {
-  build(bvt::smallMap(), {0, 7});
-  EXPECT_EQ(bv::ownerColour(2).r, 1);
-  EXPECT_EQ(bv::ownerColour(2).g, 1);
-  EXPECT_EQ(bv::ownerColour(2).b, 1);
-  build(bvt::smallMap(), {0, 0});  // the next scenario keeps it
-  EXPECT_EQ(bv::ownerColour(2).r, 1);
-  EXPECT_EQ(bv::ownerColour(1).g, 0);
+TEST_F(StartTest, FranceballWhitensOneOwnerOfItsOwnGameOnly) {
+  const bv::MapFile three = textMap({"1...2....", ".........", ".........", ".........", ".........",
+                                     ".........", ".........", "........3", "........."});
+  // Games in a row: each shows its own white player, and only one even when
+  // two rows chose franceball (7).
+  struct Game {
+    std::vector<int> countries;
+    int white;  // -1: nobody
+  } games[] = {{{0, 7, 0}, 2}, {{7, 0, 0}, 1}, {{0, 7, 7}, 2}, {{0, 0, 0}, -1}};
+  for (const Game& game : games) {
+    build(three, game.countries);
+    for (int owner = 0; owner <= 3; ++owner) {
+      const bv::Rgb& table = bv::tables().colors[owner];
+      const eng::Color want = owner == game.white ? eng::Color{1, 1, 1} : eng::Color{table.r, table.g, table.b};
+      EXPECT_EQ(bv::ownerColour(owner), want) << "owner " << owner << ", white " << game.white;
+    }
+  }
 }
 
 TEST_F(StartTest, TheSameChoicesGiveTheSameState) {

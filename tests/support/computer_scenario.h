@@ -1,5 +1,5 @@
-// A scenario of computer players only on a built-in map, started through the
-// selection screen's own path and played as a person watching it would: the
+// A scenario of computer players only on a map of the list, started through
+// the selection screen's own path and played as a person watching it would: the
 // end-turn icon once the computer's queued actions have run, the report's
 // exit after each battle. Shared by the scenario soak and the benchmarks.
 #pragma once
@@ -45,9 +45,9 @@ inline bool startComputerScenario(uint64_t seed, const std::string& mapKey) {
   bv::reloadHeroes();
   bv::reloadMaps();
   eng::seedRandom(seed);
-  int pick = -1;
-  for (int i = 0; i < (int)g.maps.size(); ++i)
-    if (g.maps[i].key == mapKey && !g.maps[i].own) pick = i;
+  int pick = -1;  // the first entry of that key: a built-in one before the player's
+  for (int i = 0; i < (int)g.maps.size() && pick < 0; ++i)
+    if (g.maps[i].key == mapKey) pick = i;
   if (pick < 0) return false;
   g.arrows[13] = pick;
   for (int n = 1; n <= 4; ++n) {

@@ -227,20 +227,25 @@ std::optional<WildArmy> wildArmyFromJson(const json& j) {
     return std::nullopt;
   WildArmy w;
   w.country = j["country"].get<std::string>();
+  // The amount may be any whole number here: the map check names one the
+  // battle cannot split.
   struct Field {
     const char* key;
     int* dst;
     int lo, hi;
   } fields[] = {{"tier", &w.tier, 2, 5},
                 {"btype", &w.btype, 1, 2},
-                {"amount", &w.amount, 1, 1000000},
-                {"difficulty", &w.difficulty, 0, 4}};
+                {"amount", &w.amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
   for (const auto& f : fields) {
     if (!j.contains(f.key)) continue;  // the default stands
     auto v = readInt(j[f.key]);
     if (!v || *v < f.lo || *v > f.hi) return std::nullopt;
     *f.dst = *v;
   }
+  // The computer plays a neutral army whatever its difficulty; one the game
+  // does not know is played as the editor's 1.
+  auto d = readInt(member(j, "difficulty"));
+  w.difficulty = d && *d >= 1 && *d <= 3 ? *d : 1;
   return w;
 }
 
@@ -256,9 +261,10 @@ json cellDataJson(const CellData& d) {
 }
 
 // The data of position 4 in whatever form it has; nothing when unreadable.
+// A number must be whole and fit an int: the game reads it as one.
 std::optional<CellData> anyCellData(const json& j) {
   if (j.is_null()) return CellData{};
-  if (auto n = readNum(j)) return CellData{*n};
+  if (auto n = readInt(j)) return CellData{double(*n)};
   if (j.is_object() && j.contains("cityid")) {
     if (auto id = readInt(j["cityid"])) return CellData{CityRef{*id}};
     return std::nullopt;
@@ -308,10 +314,11 @@ std::optional<MapCell> mapCellFromJson(const json& j) {
       else c.code = 0;
       break;
     case 1: {
-      // A castle belongs to one of the four players.
+      // A castle names its owner; whether the game has that player is the
+      // map check's to say.
       auto id = readInt(data);
       auto owner = readInt(at(j, 5));
-      if (id && owner && *owner >= 1 && *owner <= 4) c.data = double(*id);
+      if (id && owner) c.data = double(*id);
       else c.code = 0;
       break;
     }
@@ -347,8 +354,8 @@ std::optional<ScenarioCity> cityFromJson(const json& j) {
   if (!j.is_object()) return std::nullopt;
   auto owner = readInt(member(j, "owner"));
   auto cityid = readInt(member(j, "cityid"));
-  // A city belongs to one of the four players.
-  if (!owner || !cityid || *owner < 1 || *owner > 4) return std::nullopt;
+  // Any owner number: the map check names one the game has no player for.
+  if (!owner || !cityid) return std::nullopt;
   ScenarioCity c;
   c.owner = *owner;
   c.cityid = *cityid;

@@ -21,8 +21,11 @@ void resetGameState() {
   stub.hero = {0, 0};
   stub.mode = 0;
   g.battle = stub;
-  // Owner colours start as the static data gives them; a scenario start may
-  // repaint one for the rest of the run.
+  restoreOwnerColours();
+}
+
+void restoreOwnerColours() {
+  GameState& g = G();
   const auto& colors = tables().colors;
   for (size_t i = 0; i < g.colors.size() && i < colors.size(); ++i)
     g.colors[i] = {colors[i].r, colors[i].g, colors[i].b};

@@ -365,6 +365,9 @@ struct GameState {
 
 GameState& G();
 void resetGameState();
+// The owner colours as the static data gives them (a scenario start repaints
+// its own "franceball" owner's).
+void restoreOwnerColours();
 
 // Cancellation groups of the game. The back key cancels all of them.
 enum : int {

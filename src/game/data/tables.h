@@ -22,6 +22,11 @@ struct MapGuards {
   WildArmy weak, strong;
 };
 
+// The soldiers the map editor offers a neutral army. A map's army holds from
+// the first to the last: the battle splits any amount between them into
+// three stacks of one soldier or more.
+inline constexpr int kNeutralAmounts[5] = {5, 15, 35, 50, 100};
+
 struct Tables {
   std::vector<Rgb> colors;                  // index 0..4
   std::map<int, std::array<int, 3>> i_c_colors;  // class -> 0..255

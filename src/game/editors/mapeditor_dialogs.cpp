@@ -14,7 +14,6 @@ namespace bv {
 namespace {
 
 const eng::Color kYellow{1, 1, 0};
-const int kAmounts[5] = {5, 15, 35, 50, 100};
 
 // A selector's value, kept within what the selector offers.
 int clampedSlot(int i, int max) {
@@ -137,7 +136,7 @@ void mapEditorChoose4() {
   w.country = list[entry - 1];
   w.tier = clampedSlot(15, 3) + 2;
   w.btype = clampedSlot(16, 1) + 1;
-  w.amount = kAmounts[clampedSlot(54, 4)];
+  w.amount = kNeutralAmounts[clampedSlot(54, 4)];
   w.difficulty = 1;
   bool fields = canField(w.country, w.tier, w.btype);
   dialogFrame(fields ? std::function<void()>([w] { mapEditorChoose4Accept(w); }) : nullptr);

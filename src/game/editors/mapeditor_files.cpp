@@ -2,6 +2,7 @@
 // list, save, load and delete.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "engine/clock.h"
 #include "engine/scheduler.h"
@@ -177,7 +178,9 @@ void mapEditorLoad(int p) {
   for (const auto& column : g.me_map)
     for (const MapCell& c : column)
       if (c.code == 1) highest = std::max(highest, cellNumber(c.data));
-  g.me_map2.nextCity = std::max(g.me_map2.nextCity, highest + 1);
+  // A hand-edited id at the top of the range gives no next one past it.
+  if (highest < std::numeric_limits<int>::max())
+    g.me_map2.nextCity = std::max(g.me_map2.nextCity, highest + 1);
   MapDraft& d = g.me_map2;
   d.cx = std::clamp(d.cx, 5, gridW() - 4);
   d.cy = std::clamp(d.cy, 5, gridH() - 4);
@@ -216,8 +219,6 @@ void mapEditorSave() {
   displayMapEditor();
   // Saved as it is; a map the scenario cannot start yet says why.
   std::string problem = mapProblem(file);
-  if (problem.empty() && mapOwners(file).size() < 2)
-    problem = "A scenario needs the castles of two players or more.";
   if (!problem.empty()) editorNotice("Saved. To play it as a scenario:\n" + problem);
 }
 

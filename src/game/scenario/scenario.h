@@ -42,8 +42,16 @@ struct ScTouch {
 void scListen(eng::Obj o, bool (*fn)(const ScTouch&));
 
 // ---- map checks -------------------------------------------------------------------
-// Why a map cannot be played ("" when it can). Fewer than two owners is not
-// a problem here: such a map stays silent on the selection screen.
+// The most players a scenario has: one owner colour each besides nobody's,
+// and one row each on the selection screen.
+constexpr int kMaxPlayers = 4;
+static_assert(std::tuple_size_v<decltype(GameState::colors)> == kMaxPlayers + 1);
+// What a castle's dwelling may have for sale at the start, per tier: far
+// above the editor's 8 and a year's growth, and small enough that the stock,
+// its price and the stacks bought from it stay far from overflowing.
+constexpr int kMaxStock = 1000;
+// Why a map cannot be played ("" when it can): the selection screen shows
+// it, and the map editor's save tells it.
 std::string mapProblem(const MapFile& m);
 // The distinct owner numbers of a map's cities, ascending.
 std::vector<int> mapOwners(const MapFile& m);

@@ -67,6 +67,20 @@ eng::Obj deferredRedraw() {
   return carrier;
 }
 
+// "franceball" plays in white: the first of this game's players of that
+// country does (a second one keeps its own colour, so no two players look
+// alike); every other owner has the colour of the static data, whatever
+// an earlier game painted.
+void whitenFranceball() {
+  GameState& g = G();
+  restoreOwnerColours();
+  for (const ScenarioPlayer& p : g.sc_players)
+    if (p.country == "franceball" && p.id >= 1 && p.id < (int)g.colors.size()) {
+      g.colors[p.id] = {1, 1, 1};
+      return;
+    }
+}
+
 }  // namespace
 
 Army startingArmy(const CountryId& c, int n1, int n2) {
@@ -144,10 +158,9 @@ bool buildScenario(const MapFile& m, const std::vector<int>& countrySel,
     for (int j = 0; j < 5 && j < (int)file.buyable.size(); ++j)
       c.buyable[j] = std::max(0, file.buyable[j]);
     c.army = startingArmy(c.country, 16, 6);
-    if (c.country == "franceball" && c.owner >= 0 && c.owner < (int)g.colors.size())
-      g.colors[c.owner] = {1, 1, 1};
     g.sc_cities.push_back(std::move(c));
   }
+  whitenFranceball();
 
   // A mine owned, in a hand-edited file, by a player the map does not have
   // belongs to nobody.
@@ -169,7 +182,7 @@ bool startScenario() {
     return false;
   }
   std::vector<int> countries, heroes;
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= kMaxPlayers; ++n) {
     countries.push_back(slotValue(countrySlot(n)));
     heroes.push_back(slotValue(heroSlot(n)));
   }
