@@ -101,6 +101,16 @@ TEST_F(StartTest, FranceballWhitensOneOwnerOfItsOwnGameOnly) {
       EXPECT_EQ(bv::ownerColour(owner), want) << "owner " << owner << ", white " << game.white;
     }
   }
+  // Nor does the selection screen show the last game's white.
+  build(three, {0, 7, 0});
+  bv::scenarioSel1();
+  int flags = 0;
+  for (const bvt::Shown& s : bvt::images())
+    if (s.path == "img/flag.png") {
+      const bv::Rgb& table = bv::tables().colors[++flags];
+      EXPECT_EQ(s.obj.fill(), (eng::Color{table.r, table.g, table.b})) << "row " << flags;
+    }
+  EXPECT_EQ(flags, 2);
 }
 
 TEST_F(StartTest, TheSameChoicesGiveTheSameState) {

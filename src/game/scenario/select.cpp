@@ -82,6 +82,8 @@ void ownerRow(int n, bool live, std::vector<int>& controllers) {
 void drawScenarioSelection(const SelectionLook& look) {
   GameState& g = G();
   std::vector<int>& controllers = look.controllers ? *look.controllers : g.PtC;
+  // The rows' flags: no colour of the last game's "franceball" owner.
+  restoreOwnerColours();
   cleanImg();
   displayNewImage(look.background, 240, 160);
   gui(480, 360, 240, 160, "", 1).setAlpha(0.5f);
