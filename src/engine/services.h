@@ -27,6 +27,16 @@ bool fileExists(const std::string& name);
 std::string fileStamp(const std::string& name);
 bool removeFile(const std::string& name);
 bool renameFile(const std::string& from, const std::string& to);
+// A second name for a stored file's content: a hard link where the folder
+// allows one, else a copy written atomically. Never replaces an existing
+// `to`; false when nothing could be made.
+bool copyFile(const std::string& from, const std::string& to);
+// Tests only: called before every step that changes the folder ("write" of a
+// temporary file, "sync", "rename", "link", "remove") with the stored name it
+// concerns; a false answer makes that step fail as a full disk would. The
+// folder as the probe finds it is what a kill at that moment would leave.
+// An empty function removes the probe.
+void setStorageProbe(std::function<bool(const std::string& step, const std::string& name)> probe);
 
 // ---- the player's data folder ------------------------------------------------------
 // The home folder: $HOME, else the account's home; "" when neither is known.

@@ -19,6 +19,10 @@ namespace {
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 std::string gDocDir = ".";
 std::atomic<unsigned> gTempCounter{0};
+std::function<bool(const std::string&, const std::string&)> gProbe;
+
+// False when the test probe makes this step fail.
+bool stepAllowed(const char* step, const std::string& name) { return !gProbe || gProbe(step, name); }
 
 std::string pathOf(const std::string& name) { return gDocDir + "/" + name; }
 
@@ -126,9 +130,16 @@ bool writeFile(const std::string& name, const std::string& data) {
     return false;
   }
   int err = 0;
-  if (!writeAll(fd, data) || ::fsync(fd) != 0) err = errno;
+  // Each step: the probe's refusal as the failure a full disk gives, else the call's own.
+  auto step = [&](const char* what, int refused, auto call) {
+    if (err) return;
+    if (!stepAllowed(what, name)) err = refused;
+    else if (!call()) err = errno;
+  };
+  step("write", ENOSPC, [&] { return writeAll(fd, data); });
+  step("sync", EIO, [&] { return ::fsync(fd) == 0; });
   if (::close(fd) != 0 && !err) err = errno;
-  if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  step("rename", EIO, [&] { return ::rename(temp.c_str(), target.c_str()) == 0; });
   if (err) {
     logLine("cannot write " + name + ": " + std::strerror(err));
     ::unlink(temp.c_str());
@@ -164,13 +175,29 @@ std::string fileStamp(const std::string& name) {
 }
 
 bool removeFile(const std::string& name) {
-  if (!validStoredName(name)) return false;
+  if (!validStoredName(name) || !stepAllowed("remove", name)) return false;
   return ::unlink(pathOf(name).c_str()) == 0;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
-  if (!validStoredName(from) || !validStoredName(to)) return false;
+  if (!validStoredName(from) || !validStoredName(to) || !stepAllowed("rename", from)) return false;
   return ::rename(pathOf(from).c_str(), pathOf(to).c_str()) == 0;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+  if (!validStoredName(from) || !validStoredName(to) || !fileExists(from) || fileExists(to))
+    return false;
+  if (stepAllowed("link", to)) {
+    if (::link(pathOf(from).c_str(), pathOf(to).c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+  }
+  // A folder without hard links (some removable media): a copy.
+  auto data = readFile(from);
+  return data && writeFile(to, *data);
+}
+
+void setStorageProbe(std::function<bool(const std::string&, const std::string&)> probe) {
+  gProbe = std::move(probe);
 }
 
 }  // namespace eng

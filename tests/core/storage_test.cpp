@@ -97,6 +97,56 @@ TEST_F(StorageTest, BackupNeverOverwritesAnEarlierBackup) {
   EXPECT_EQ(bvt::readDoc("heroes.bad-2"), "second");
   bv::backupUnreadable("heroes");  // nothing there: nothing happens
   EXPECT_FALSE(std::filesystem::exists(bvt::docPath("heroes.bad-3")));
+  EXPECT_EQ(bv::takeKeptFiles(), (std::vector<std::string>{"heroes.bad-1", "heroes.bad-2"}));
+}
+
+// The rule before a list file is replaced: a copy only when the file holds
+// something other than what was read, the file itself left in place, each
+// copy told once.
+TEST_F(StorageTest, AListIsCopiedAsideOnlyWhenItHoldsMoreThanWasRead) {
+  const json read = json::parse(R"([["A","","a",1,4,true]])");
+  struct Case {
+    const char* what;
+    std::string stored;  // "" for no file
+    json read;
+    bool copied;
+  } cases[] = {
+      {"no file", "", read, false},
+      {"what was read", read.dump(), read, false},
+      {"an empty record for an empty list", "{}", json::array(), false},
+      {"a row more", R"([["A","","a",1,4,true],7])", read, true},
+      {"truncated", R"([["A","",)", read, true},
+      {"changed outside", R"([["B","","b",1,4,true]])", read, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+    if (!c.stored.empty()) bvt::writeDoc("maps", c.stored);
+    EXPECT_TRUE(bv::keepListIfChanged("maps", c.read));
+    if (!c.stored.empty()) {
+      EXPECT_EQ(bvt::readDoc("maps"), c.stored);
+    }
+    EXPECT_EQ(std::filesystem::exists(bvt::docPath("maps.bad-1")), c.copied);
+    if (c.copied) {
+      EXPECT_EQ(bvt::readDoc("maps.bad-1"), c.stored);
+    }
+    EXPECT_EQ(bv::takeKeptFiles(), c.copied ? std::vector<std::string>{"maps.bad-1"}
+                                            : std::vector<std::string>{});
+    EXPECT_TRUE(bv::takeKeptFiles().empty());
+    // Asked again (a save tried again after its write failed): no second copy.
+    EXPECT_TRUE(bv::keepListIfChanged("maps", c.read));
+    EXPECT_FALSE(std::filesystem::exists(bvt::docPath("maps.bad-2")));
+    EXPECT_TRUE(bv::takeKeptFiles().empty());
+  }
+  // A copy that cannot be made says so, and nothing is made.
+  std::filesystem::remove(bvt::docPath("maps"));  // a new file, not the kept one written over
+  bvt::writeDoc("maps", "[7]");
+  eng::setStorageProbe([](const std::string&, const std::string&) { return false; });
+  EXPECT_FALSE(bv::keepListIfChanged("maps", read));
+  eng::setStorageProbe({});
+  EXPECT_EQ(bvt::readDoc("maps"), "[7]");
+  EXPECT_FALSE(std::filesystem::exists(bvt::docPath("maps.bad-2")));
+  EXPECT_TRUE(bv::takeKeptFiles().empty());
 }
 
 TEST(BracedText, ValuesKeysAndRecords) {

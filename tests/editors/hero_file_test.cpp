@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "editors/hero_fixture.h"
 #include "game/battle/battle.h"
@@ -177,6 +178,94 @@ TEST_F(HeroFileTest, AFileChangedOutsideIsKeptBeforeItIsReplaced) {
   EXPECT_EQ(storedHeroes().size(), 2u);
   EXPECT_EQ(storedHeroes()[0]["name"], "A");
   EXPECT_EQ(backups(), std::vector<std::string>{outside});
+}
+
+// A file with a row the catalogue cannot read, so that a save must keep a
+// backup first; the game started afresh on it, the browser open.
+class HeroSaveFaultTest : public HeroFileTest {
+ public:
+  void freshStart() {
+    eng::setStorageProbe({});
+    eng::resetScheduler();
+    eng::clearScene();
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().rfind("heroes", 0) == 0) fs::remove(e.path());
+    bv::resetGameState();
+    old_ = json::array({heroRow("Good", countries()[1], 2, {1}, 9, 8, 7), 5}).dump();
+    bvt::writeDoc("heroes", old_);
+    openBrowser();
+  }
+  // "heroes" as it is on the disk: the old bytes, or the old hero and the new one.
+  std::string onDisk() {
+    std::ifstream in(bvt::docPath("heroes"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (!in.is_open()) return "missing";
+    if (bytes == old_) return "old";
+    json j = json::parse(bytes, nullptr, false);
+    bool fresh = j.is_array() && j.size() == 2 && j[0]["name"] == "Good" && j[1]["att"] == 14;
+    return fresh ? "new" : "other: " + bytes;
+  }
+  std::string old_;
+};
+
+TEST_F(HeroSaveFaultTest, AKillAtAnyMomentOfASaveLeavesTheOldListOrTheNew) {
+  freshStart();
+  // Before each step the folder is what a kill then would leave.
+  std::vector<std::string> steps;
+  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
+    steps.push_back(step + " " + name);
+    std::string state = onDisk();
+    EXPECT_TRUE(state == "old" || state == "new") << "before " << steps.back() << ": " << state;
+    if (step == "rename" && name == "heroes") {
+      EXPECT_EQ(backups(), std::vector<std::string>{old_});  // kept before it is replaced
+    }
+    return true;
+  });
+  saveNew(14);
+  eng::setStorageProbe({});
+  EXPECT_TRUE(menuShown());
+  EXPECT_EQ(onDisk(), "new");
+  EXPECT_EQ(backups(), std::vector<std::string>{old_});
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "rename heroes"), steps.end());
+  // The next start lists the player's heroes.
+  bv::reloadHeroes();
+  EXPECT_EQ(catalogueRows(), storedHeroes());
+}
+
+TEST_F(HeroSaveFaultTest, AFullDiskAtAnyStepOfASaveChangesNothing) {
+  freshStart();
+  std::vector<std::string> steps;
+  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
+    steps.push_back(step + " " + name);
+    return true;
+  });
+  saveNew(14);
+  ASSERT_FALSE(steps.empty());
+  for (size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(steps[k]);
+    freshStart();
+    const auto catalogue = G().heroes;
+    size_t at = 0;
+    eng::setStorageProbe([&](const std::string&, const std::string&) { return at++ != k; });
+    saveNew(14);
+    eng::setStorageProbe({});
+    // Only a folder without hard links still keeps its backup, by a copy.
+    if (steps[k].rfind("link ", 0) == 0) {
+      EXPECT_TRUE(menuShown());
+      EXPECT_EQ(onDisk(), "new");
+      EXPECT_EQ(backups(), std::vector<std::string>{old_});
+      continue;
+    }
+    EXPECT_TRUE(bvt::showsText("Could not save."));
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(onDisk(), "old");
+    EXPECT_EQ(G().heroes, catalogue);
+    // Tried again once the disk has room: one backup, the new list.
+    tapText("Save");
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(onDisk(), "new");
+    EXPECT_EQ(backups(), std::vector<std::string>{old_});
+  }
 }
 
 TEST_F(HeroFileTest, TheBackKeyOnEveryScreenLeadsToTheMenuWithTheFileUntouched) {

@@ -61,6 +61,119 @@ TEST_F(MapEditorTest, NamesBecomeKeysFilesAndListEntries) {
   EXPECT_EQ(stored("map_My Map-2 b_c")[0][1][1][0], 3);
 }
 
+// Names a key cannot tell apart each keep a map of their own: the first
+// keeps the key it always had, the later ones get keys of their own.
+TEST_F(MapEditorTest, NamesWhoseKeysCollideKeepTheirOwnMaps) {
+  const std::string wide(39, 'w');
+  const std::vector<std::vector<std::string>> groups = {
+      {"Карта", "Война", "Север"},
+      {"Dragons/Keep", "Dragons?Keep"},
+      {"Άλφα", "Βήτα"},
+      {"地图", "战争"},
+      {"🐉", "🏰"},
+      {"!!!", "???"},
+      {"Map", "map", "MAP"},
+      {wide + "é", wide + "è"},
+  };
+  for (const auto& names : groups) {
+    SCOPED_TRACE(names[0]);
+    for (const auto& f : fs::directory_iterator(dir_)) {
+      std::string n = f.path().filename().string();
+      bool builtIn = tables().a_maps.count(n) > 0;
+      if (n.rfind("maps", 0) == 0 || (n.rfind("map_", 0) == 0 && !builtIn)) fs::remove(f.path());
+    }
+    reloadMaps();
+    std::vector<std::string> files;  // each map's file as its save left it
+    for (size_t i = 0; i < names.size(); ++i) {
+      cellAt(2, 2).ground = (int)i + 2;
+      setInfo(names[i], "About " + std::to_string(i));
+      save();
+      ASSERT_FALSE(bvt::showsText("Could not save."));
+      ASSERT_EQ(G().maps.size(), builtIns() + i + 1);
+      files.push_back(bvt::readDoc("map_" + G().maps.back().key));
+    }
+    EXPECT_EQ(G().maps[builtIns()].key, mapKeyOf(names[0]));
+    for (size_t i = 0; i < names.size(); ++i) {
+      const MapListEntry& e = G().maps[builtIns() + i];
+      EXPECT_EQ(e.name, names[i]);
+      EXPECT_EQ(bvt::readDoc("map_" + e.key), files[i]) << "written over by a later save";
+      EXPECT_TRUE(eng::validStoredName("map_" + e.key));
+      loadRow((int)(builtIns() + i + 1));
+      EXPECT_EQ(G().me_map2.name, names[i]);
+      EXPECT_EQ(cellAt(2, 2).ground, (int)i + 2);
+    }
+    // The last one loaded and saved again writes over its own map only.
+    cellAt(3, 3).ground = 5;
+    json list = stored("maps");
+    save();
+    EXPECT_EQ(stored("maps"), list);
+    const std::string last = G().maps.back().key;
+    EXPECT_EQ(stored("map_" + last)[0][2][2][0], 5);
+    for (size_t i = 0; i + 1 < names.size(); ++i)
+      EXPECT_EQ(bvt::readDoc("map_" + G().maps[builtIns() + i].key), files[i]);
+  }
+}
+
+// A save refused at any step (a full disk) says so and leaves the list as it
+// was with no map file that no entry names; a kill at any moment leaves a
+// list whose every map has its file. The stored list has a row the game
+// cannot read, so the save first keeps the list under a backup name.
+TEST_F(MapEditorTest, AFaultAtAnyStepOfASaveLeavesNoMapUnlisted) {
+  const std::string oldList = json::array({entryJson("Kept", "", "Kept"), 5}).dump();
+  auto freshFiles = [&] {
+    for (const auto& f : fs::directory_iterator(dir_)) {
+      std::string n = f.path().filename().string();
+      if (n.rfind("maps", 0) == 0 || n.rfind("map_New", 0) == 0) fs::remove(f.path());
+    }
+    bvt::writeDoc("maps", oldList);
+    bvt::writeDoc("map_Kept", mapJson(9, 9).dump());
+    reloadMaps();
+    displayMapEditor(true);
+  };
+  auto listedFilesExist = [] {
+    json list = json::parse(bvt::readDoc("maps"), nullptr, false);
+    for (const json& row : list)
+      if (row.is_array() && !docExists("map_" + row[2].get<std::string>())) return false;
+    return true;
+  };
+  freshFiles();
+  std::vector<std::string> steps;
+  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
+    steps.push_back(step + " " + name);
+    std::string list = bvt::readDoc("maps");
+    EXPECT_TRUE(list == oldList || json::parse(list, nullptr, false).size() == 2) << steps.back();
+    EXPECT_TRUE(listedFilesExist()) << "before " << steps.back();
+    return true;
+  });
+  setInfo("New", "");
+  save();
+  eng::setStorageProbe({});
+  ASSERT_FALSE(bvt::showsText("Could not save."));
+  EXPECT_EQ(stored("maps"), json::array({entryJson("Kept", "", "Kept"), entryJson("New", "", "New")}));
+  EXPECT_EQ(bvt::readDoc("maps.bad-1"), oldList);  // the unreadable row is in the backup
+
+  for (size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(steps[k]);
+    freshFiles();
+    const auto maps = G().maps;
+    size_t at = 0;
+    eng::setStorageProbe([&](const std::string&, const std::string&) { return at++ != k; });
+    save();
+    eng::setStorageProbe({});
+    if (steps[k].rfind("link ", 0) == 0) {  // a folder without hard links: a copy is kept
+      EXPECT_FALSE(bvt::showsText("Could not save."));
+      EXPECT_EQ(bvt::readDoc("maps.bad-1"), oldList);
+      continue;
+    }
+    EXPECT_TRUE(bvt::showsText("Could not save."));
+    EXPECT_EQ(bvt::readDoc("maps"), oldList);
+    EXPECT_FALSE(docExists("map_New"));
+    EXPECT_EQ(G().maps, maps);
+    for (const auto& f : fs::directory_iterator(dir_))
+      EXPECT_EQ(f.path().filename().string().find(".tmp-"), std::string::npos);
+  }
+}
+
 TEST_F(MapEditorTest, ABuiltInMapsNameIsRefused) {
   reloadMaps();
   const std::string builtIn = tables().maps_[0].key;
@@ -143,7 +256,7 @@ TEST_F(MapEditorTest, LoadingTakesTheFilesGridTypeAndCityIds) {
   EXPECT_EQ(G().wait, 0);
   EXPECT_EQ(gridW(), 12);
   EXPECT_EQ(gridH(), 10);
-  EXPECT_EQ(G().me_map2.name, "three");
+  EXPECT_EQ(G().me_map2.name, "Three Castles");  // the entry's name, its key stays "three"
   EXPECT_EQ(G().me_map2.description, "Typed before");
   EXPECT_EQ(G().me_local, (MapMode{1, 0, 0}));
   EXPECT_EQ(typeLabel(), "Kill");
@@ -186,7 +299,7 @@ TEST_F(MapEditorTest, MapsTheEditorCannotShowAreNotLoaded) {
     EXPECT_TRUE(bvt::showsText("Map List"));
     EXPECT_EQ(G().wait, 1);
     EXPECT_EQ(G().me_map, before);
-    EXPECT_NE(G().me_map2.name, "bad");
+    EXPECT_NE(G().me_map2.name, "Bad");
     tap(kListExitX, kFootY + 4);  // the list's "Exit"
     advance(5);
     EXPECT_FALSE(bvt::showsText("Map List"));
@@ -204,7 +317,7 @@ TEST_F(MapEditorTest, ABrokenStoredMapLoadsWhatCanBeKept) {
   bvt::writeDoc("maps", json::array({entryJson("Odd", "", "odd")}).dump());
   reloadMaps();
   loadRow((int)builtIns() + 1);
-  ASSERT_EQ(G().me_map2.name, "odd");
+  ASSERT_EQ(G().me_map2.name, "Odd");
   EXPECT_EQ(cellAt(2, 2).code, 0);
   EXPECT_EQ(cellAt(2, 2).ground, 2);
   EXPECT_EQ(cellAt(3, 3).code, 0);

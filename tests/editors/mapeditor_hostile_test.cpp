@@ -133,14 +133,14 @@ TEST_F(MapEditorTest, BrokenStoredListsNeverLoseThePlayersFiles) {
   struct Case {
     const char* what;
     std::string content;
-    bool unreadable;
+    bool kept;        // the stored list survives under a backup name
     size_t readRows;  // rows the list shows and keeps
   } cases[] = {
       {"empty", "", true, 0},
       {"binary", binary, true, 0},
       {"an object", R"({"name":"x"})", true, 0},
       {"rows of wrong types",
-       R"([1, "x", null, [1, 2, 3], ["n", "d", "k", 1, 4, true], {"a": 1}])", false, 2},
+       R"([1, "x", null, [1, 2, 3], ["n", "d", "k", 1, 4, true], {"a": 1}])", true, 2},
       {"a huge name", "[[\"" + std::string(1 << 20, 'N') + "\",\"\",\"huge\",1,4,true]]", false, 1},
   };
   for (const Case& c : cases) {
@@ -159,8 +159,8 @@ TEST_F(MapEditorTest, BrokenStoredListsNeverLoseThePlayersFiles) {
     json list = stored("maps");
     ASSERT_EQ(list.size(), c.readRows + 1);
     EXPECT_EQ(list.back()[2], "Fresh");
-    EXPECT_EQ(docExists("maps.bad-1"), c.unreadable);
-    if (c.unreadable) {
+    EXPECT_EQ(docExists("maps.bad-1"), c.kept);
+    if (c.kept) {
       EXPECT_EQ(bvt::readDoc("maps.bad-1"), c.content);
     }
   }

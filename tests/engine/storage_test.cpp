@@ -29,6 +29,7 @@ class StorageTest : public ::testing::Test {
     eng::setDocumentsDir(root_ + "/docs");
   }
   void TearDown() override {
+    eng::setStorageProbe({});
     chmod((root_ + "/docs").c_str(), 0755);
     fs::remove_all(root_);
   }
@@ -203,6 +204,49 @@ TEST_F(StorageTest, FailedRenameRemovesTemporary) {
   EXPECT_FALSE(eng::writeFile("cfg", "new"));
   EXPECT_TRUE(fs::is_directory(docs() + "/cfg/inside"));
   EXPECT_EQ(listing(), std::vector<std::string>{"cfg"});
+}
+
+// A step the probe refuses fails as a full disk would: the old content
+// stays whole and no temporary is left; the probe sees the steps in order.
+TEST_F(StorageTest, EveryRefusedStepOfAWriteKeepsTheOldContent) {
+  ASSERT_TRUE(eng::writeFile("cfg", "old"));
+  std::vector<std::string> seen;
+  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
+    seen.push_back(step + " " + name);
+    return true;
+  });
+  ASSERT_TRUE(eng::writeFile("cfg", "new"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"write cfg", "sync cfg", "rename cfg"}));
+  for (const char* refused : {"write", "sync", "rename"}) {
+    SCOPED_TRACE(refused);
+    eng::setStorageProbe([&](const std::string& step, const std::string&) { return step != refused; });
+    EXPECT_FALSE(eng::writeFile("cfg", "newer"));
+    EXPECT_EQ(eng::readFile("cfg").value_or(""), "new");
+    EXPECT_EQ(listing(), std::vector<std::string>{"cfg"});
+  }
+  eng::setStorageProbe({});
+  EXPECT_TRUE(eng::writeFile("cfg", "newer"));
+}
+
+TEST_F(StorageTest, ACopyKeepsTheContentWhenTheOriginalIsReplaced) {
+  ASSERT_TRUE(eng::writeFile("heroes", "old list"));
+  ASSERT_TRUE(eng::copyFile("heroes", "heroes.bad-1"));
+  ASSERT_TRUE(eng::writeFile("heroes", "new list"));
+  EXPECT_EQ(eng::readFile("heroes.bad-1").value_or(""), "old list");
+  EXPECT_EQ(eng::readFile("heroes").value_or(""), "new list");
+  // Never over an existing name, never from a missing or refused one.
+  EXPECT_FALSE(eng::copyFile("heroes", "heroes.bad-1"));
+  EXPECT_EQ(eng::readFile("heroes.bad-1").value_or(""), "old list");
+  EXPECT_FALSE(eng::copyFile("missing", "other"));
+  EXPECT_FALSE(eng::copyFile("heroes", "../outside"));
+  // A folder without hard links gets a written copy; a full one nothing.
+  eng::setStorageProbe([](const std::string& step, const std::string&) { return step != "link"; });
+  EXPECT_TRUE(eng::copyFile("heroes", "heroes.bad-2"));
+  EXPECT_EQ(eng::readFile("heroes.bad-2").value_or(""), "new list");
+  eng::setStorageProbe([](const std::string& step, const std::string&) { return step == "sync"; });
+  EXPECT_FALSE(eng::copyFile("heroes", "heroes.bad-3"));
+  eng::setStorageProbe({});
+  EXPECT_EQ(listing(), (std::vector<std::string>{"heroes", "heroes.bad-1", "heroes.bad-2"}));
 }
 
 TEST_F(StorageTest, FolderThatCannotExistFailsCleanly) {

@@ -9,6 +9,7 @@
 
 #include "engine/services.h"
 #include "game/core/basic.h"
+#include "game/core/menu_route.h"
 #include "game/shell/menu.h"
 #include "game/core/state.h"
 #include "support/harness.h"
@@ -640,6 +641,35 @@ TEST_F(MenuTest, NewsPanelOnlyForAStoredAnnouncement) {
       EXPECT_EQ(eng::openedLinks().back(), "https://example.org/news");
     }
   }
+}
+
+// A player's file set aside is said once, at the first full menu after it,
+// in one line naming where it was kept.
+TEST_F(MenuTest, AFileSetAsideIsSaidOnceOnTheNextFullMenu) {
+  auto notices = [] {
+    std::vector<std::string> out;
+    for (const auto& t : bvt::texts())
+      if (t.text.rfind("Unreadable data", 0) == 0) out.push_back(t.text);
+    return out;
+  };
+  bvt::writeDoc("heroes", R"([{"name":"Tru)");
+  bvt::writeDoc("maps", R"([["Mine","d)");
+  startGame(true);
+  ASSERT_TRUE(welcomeShown());  // the question says nothing of it
+  EXPECT_TRUE(notices().empty());
+  bvt::tap(120, 285);  // "Noes"
+  ASSERT_TRUE(fullMenuShown());
+  EXPECT_EQ(notices(), std::vector<std::string>{"Unreadable data was kept as heroes.bad-1, maps.bad-1"});
+  EXPECT_EQ(bvt::readDoc("heroes.bad-1"), R"([{"name":"Tru)");
+  menuDs();
+  EXPECT_TRUE(fullMenuShown());
+  EXPECT_TRUE(notices().empty());
+  // A later one is said on its own.
+  bvt::writeDoc("maps", "[");
+  menuDs();
+  EXPECT_EQ(notices(), std::vector<std::string>{"Unreadable data was kept as maps.bad-2"});
+  menuDs();
+  EXPECT_TRUE(notices().empty());
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+  eng::setStorageProbe({});
   eng::resetScheduler();
   eng::clearScene();
   gFound.clear();

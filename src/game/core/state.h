@@ -262,6 +262,7 @@ struct GameState {
   // catalogue
   std::vector<HeroType> heroes;
   std::vector<MapListEntry> maps;
+  std::vector<std::string> keptFiles;  // backups of the player's files not yet told
 
   // battle
   std::optional<Battle> battle;

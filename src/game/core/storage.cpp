@@ -3,10 +3,12 @@
 #include "game/core/storage.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "game/core/state.h"
 
 namespace bv {
 
@@ -28,17 +30,60 @@ std::optional<json> loadTable(const std::string& filename) {
   return j;
 }
 
-std::string backupUnreadable(const std::string& filename) {
-  if (!eng::fileExists(filename)) return "";
-  for (int n = 1; n < 100000; ++n) {
-    std::string backup = filename + ".bad-" + std::to_string(n);
-    if (eng::fileExists(backup)) continue;
-    if (!eng::renameFile(filename, backup)) return "";
-    eng::logLine("kept unreadable " + filename + " as " + backup);
-    return backup;
+namespace {
+
+// The backups made since the main menu last said so.
+std::vector<std::string>& keptFiles() { return G().keptFiles; }
+
+// The first free backup name of a file, "" when none is free.
+std::string freeBackupName(const std::string& filename, int* n) {
+  for (*n = 1; *n < 100000; ++*n) {
+    std::string backup = filename + ".bad-" + std::to_string(*n);
+    if (!eng::fileExists(backup)) return backup;
   }
   return "";
 }
+
+void kept(const std::string& filename, const std::string& backup) {
+  eng::logLine("kept " + filename + " as " + backup);
+  keptFiles().push_back(backup);
+}
+
+// An empty record in the braced form ({}) is an empty list.
+bool sameList(const json& stored, const json& read) {
+  if (stored.is_object() && stored.empty()) return read.is_array() && read.empty();
+  return stored == read;
+}
+
+}  // namespace
+
+std::string backupUnreadable(const std::string& filename) {
+  if (!eng::fileExists(filename)) return "";
+  int n = 0;
+  std::string backup = freeBackupName(filename, &n);
+  if (backup.empty() || !eng::renameFile(filename, backup)) return "";
+  kept(filename, backup);
+  return backup;
+}
+
+bool keepListIfChanged(const std::string& filename, const json& read) {
+  if (!eng::fileExists(filename)) return true;
+  std::optional<json> stored = loadTable(filename);
+  if (stored && sameList(*stored, read)) return true;
+  int n = 0;
+  std::string backup = freeBackupName(filename, &n);
+  if (backup.empty()) return false;
+  // A save tried again after a failed write finds its copy already kept.
+  if (n > 1) {
+    auto previous = eng::readFile(filename + ".bad-" + std::to_string(n - 1));
+    if (previous && previous == eng::readFile(filename)) return true;
+  }
+  if (!eng::copyFile(filename, backup)) return false;
+  kept(filename, backup);
+  return true;
+}
+
+std::vector<std::string> takeKeptFiles() { return std::exchange(keptFiles(), {}); }
 
 // ---- braced record text ----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/records.h"
 
@@ -15,9 +16,19 @@ using json = nlohmann::json;
 bool saveTable(const json& record, const std::string& filename);
 // Absent when the file is missing, unreadable or not valid JSON.
 std::optional<json> loadTable(const std::string& filename);
-// Keeps an unreadable player's file under a backup name ("<name>.bad-N").
-// Gives that name, "" when nothing was kept (no file, or the rename failed).
+// Keeps an unreadable player's file under a backup name ("<name>.bad-N"),
+// moved out of the way. Gives that name, "" when nothing was kept (no file,
+// or the rename failed).
 std::string backupUnreadable(const std::string& filename);
+// Before a player's list file is replaced: when it holds anything other than
+// `read`, the rows the game took from it (rows it could not read or read with
+// fallbacks, a change made outside meanwhile), a copy is kept under a backup
+// name while the file itself stays in place until its atomic replacement.
+// False when such a copy was needed and could not be made: write nothing then.
+bool keepListIfChanged(const std::string& filename, const json& read);
+// The backup names made since the main menu last said so, oldest first; the
+// call empties the list.
+std::vector<std::string> takeKeptFiles();
 
 // Braced record text: lists as their positions, gaps as [n]=, keys bare when
 // identifiers.

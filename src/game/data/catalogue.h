@@ -26,7 +26,9 @@ void reloadMaps();
 std::optional<MapFile> loadMapFile(const std::string& key);
 // The city list of a grid: one record per castle cell, columns then rows.
 std::vector<ScenarioCity> citiesOfGrid(const std::vector<std::vector<MapCell>>& grid);
-// A typed map name made safe for a file key.
+// A typed map name made safe for a file key. Names that differ only in what
+// a key cannot keep give the same key: the map editor's save then adds a
+// number (see mapeditor_files).
 std::string mapKeyOf(const std::string& typedName);
 
 }  // namespace bv

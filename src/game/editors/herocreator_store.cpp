@@ -3,7 +3,6 @@
 // catalogue positions agree, and a write that fails changes nothing.
 #include <algorithm>
 
-#include "engine/services.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
 #include "game/data/tables.h"
@@ -44,21 +43,11 @@ json rowsJson(const std::vector<HeroType>& rows) {
 }  // namespace
 
 bool storeHeroes(const std::vector<HeroType>& rows) {
-  // Whatever the file holds beyond what the catalogue read from it (an
-  // unreadable file, rows that were skipped or read with fallbacks, a change
-  // made meanwhile) is kept aside before the file is replaced.
-  std::string kept;
-  if (eng::fileExists("heroes")) {
-    std::optional<json> stored = loadTable("heroes");
-    if (!stored || *stored != rowsJson(playerHeroRows())) {
-      kept = backupUnreadable("heroes");
-      if (kept.empty()) return false;  // could not keep it: do not write over it
-    }
-  }
-  if (!saveTable(rowsJson(rows), "heroes")) {
-    if (!kept.empty()) eng::renameFile(kept, "heroes");
-    return false;
-  }
+  // Whatever the file holds beyond what the catalogue read from it is copied
+  // aside first; the file itself is only ever replaced whole, so it holds
+  // either the old list or the new one at every moment.
+  if (!keepListIfChanged("heroes", rowsJson(playerHeroRows()))) return false;
+  if (!saveTable(rowsJson(rows), "heroes")) return false;
   auto& heroes = G().heroes;
   heroes = tables().heroes__;
   heroes.insert(heroes.end(), rows.begin(), rows.end());

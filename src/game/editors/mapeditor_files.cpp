@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 
 #include "engine/clock.h"
 #include "engine/scheduler.h"
@@ -27,17 +28,17 @@ std::vector<MapListEntry> ownEntries() {
   return {maps.begin() + (long)n, maps.end()};
 }
 
-// Stores the player's list. A stored list that cannot be read is kept under
-// a backup name first: it may hold entries this game does not understand.
-bool storeOwnList(const std::vector<MapListEntry>& own) {
-  if (eng::fileExists("maps")) {
-    auto stored = loadTable("maps");
-    bool list = stored && (stored->is_array() || (stored->is_object() && stored->empty()));
-    if (!list) backupUnreadable("maps");
-  }
+json listJson(const std::vector<MapListEntry>& entries) {
   json j = json::array();
-  for (const auto& e : own) j.push_back(toJson(e));
-  return saveTable(j, "maps");
+  for (const auto& e : entries) j.push_back(toJson(e));
+  return j;
+}
+
+// Stores the player's list. Whatever the stored list holds beyond what the
+// last reload read from it (rows it could not read, a change made outside)
+// is copied aside first; when that copy cannot be made nothing is written.
+bool storeOwnList(const std::vector<MapListEntry>& own) {
+  return keepListIfChanged("maps", listJson(ownEntries())) && saveTable(listJson(own), "maps");
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
@@ -47,10 +48,33 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-bool builtInKey(const std::string& key) {
-  for (const auto& e : tables().maps_)
-    if (sameIgnoringCase(e.key, key)) return true;
-  return false;
+// Keys compare without case: on some file systems two such names are one file.
+bool keyIn(const std::vector<MapListEntry>& entries, const std::string& key) {
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const MapListEntry& e) { return sameIgnoringCase(e.key, key); });
+}
+
+bool builtInKey(const std::string& key) { return keyIn(tables().maps_, key); }
+
+// The key a player's entry of this very name already has: a save under the
+// same name again writes over that map.
+std::optional<std::string> listedKey(const std::string& name) {
+  for (const auto& e : ownEntries())
+    if (e.name == name && !e.key.empty()) return e.key;
+  return std::nullopt;
+}
+
+// A key for a new entry: the name made safe, or, when another entry's map
+// already has that key (names that differ only in characters a key cannot
+// keep, or only in case), the same with a number added that names neither a
+// listed map nor a stored file. "" when there is none.
+std::string freeKey(const std::string& safe) {
+  if (!keyIn(G().maps, safe)) return safe;
+  for (int n = 2; n < 100000; ++n) {
+    std::string key = safe + "-" + std::to_string(n);
+    if (!keyIn(G().maps, key) && !eng::fileExists("map_" + key)) return key;
+  }
+  return "";
 }
 
 bool blank(const std::string& s) {
@@ -171,7 +195,10 @@ void mapEditorLoad(int p) {
   }
   tidyGrid(file->grid);
   g.me_map = std::move(file->grid);
-  g.me_map2.name = entry.key;
+  // The entry's own name, so that a save writes over this map again; the key
+  // stands in for a name the info dialog would not take.
+  bool usable = !blank(entry.name) && cleanText(entry.name, kNameMax) == entry.name;
+  g.me_map2.name = usable ? entry.name : entry.key;
   g.me_local = file->mode;
   syncBase();
   int highest = 0;
@@ -193,23 +220,24 @@ void mapEditorSave() {
   GameState& g = G();
   reloadMaps();
   const MapDraft& d = g.me_map2;
-  std::string key = mapKeyOf(d.name);
+  std::optional<std::string> listed = listedKey(d.name);
+  std::string key = listed ? *listed : mapKeyOf(d.name);
   if (builtInKey(key)) {
     editorNotice("That name belongs to a built-in map.");
     return;
   }
+  if (!listed) key = freeKey(key);
   // The map first: a list entry never names a file that was not written.
   MapFile file{g.me_map, citiesOfGrid(g.me_map), g.me_local};
-  if (!saveTable(toJson(file), "map_" + key)) {
+  if (key.empty() || !saveTable(toJson(file), "map_" + key)) {
     editorNotice("Could not save.");
     return;
   }
-  bool listed = std::any_of(g.maps.begin(), g.maps.end(),
-                            [&](const MapListEntry& e) { return e.key == key; });
   if (!listed) {
     auto own = ownEntries();
     own.push_back(MapListEntry{d.name, d.description, key, 1, 4, true});
     if (!storeOwnList(own)) {
+      eng::removeFile("map_" + key);  // no map is left that no entry names
       reloadMaps();
       editorNotice("Could not save.");
       return;

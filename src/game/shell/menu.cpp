@@ -130,6 +130,18 @@ void versionLines() {
                  eng::Align::Center);
 }
 
+// Backups of the player's files made since the last menu, said once in one
+// line, so that heroes or maps that vanished can be found again.
+void keptFilesLine() {
+  std::vector<std::string> kept = takeKeptFiles();
+  if (kept.empty()) return;
+  std::string names;
+  for (const std::string& k : kept) names += (names.empty() ? "" : ", ") + k;
+  eng::Obj line = displayFittedText("Unreadable data was kept as " + names, 325, 62, 12, 280, 16);
+  gui(line.contentWidth() + 14, line.contentHeight() + 8, 325, 62, "", 1);
+  line.toFront();
+}
+
 void resetForMenu() {
   GameState& g = G();
   g.battle.reset();
@@ -157,6 +169,7 @@ void fullMenu() {
   versionLines();
   reloadHeroes();
   reloadMaps();
+  keptFilesLine();
   resetForMenu();
 }
 
