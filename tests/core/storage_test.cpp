@@ -133,10 +133,13 @@ TEST_F(StorageTest, AListIsCopiedAsideOnlyWhenItHoldsMoreThanWasRead) {
     EXPECT_EQ(bv::takeKeptFiles(), c.copied ? std::vector<std::string>{"maps.bad-1"}
                                             : std::vector<std::string>{});
     EXPECT_TRUE(bv::takeKeptFiles().empty());
-    // Asked again (a save tried again after its write failed): no second copy.
+    // Asked again (a save tried again after its write failed): no second
+    // copy, the first told again.
+    EXPECT_TRUE(bv::keepListIfChanged("maps", c.read));
     EXPECT_TRUE(bv::keepListIfChanged("maps", c.read));
     EXPECT_FALSE(std::filesystem::exists(bvt::docPath("maps.bad-2")));
-    EXPECT_TRUE(bv::takeKeptFiles().empty());
+    EXPECT_EQ(bv::takeKeptFiles(), c.copied ? std::vector<std::string>{"maps.bad-1"}
+                                            : std::vector<std::string>{});
   }
   // A copy that cannot be made says so, and nothing is made.
   std::filesystem::remove(bvt::docPath("maps"));  // a new file, not the kept one written over

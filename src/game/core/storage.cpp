@@ -46,7 +46,8 @@ std::string freeBackupName(const std::string& filename, int* n) {
 
 void kept(const std::string& filename, const std::string& backup) {
   eng::logLine("kept " + filename + " as " + backup);
-  keptFiles().push_back(backup);
+  auto& pending = keptFiles();
+  if (std::find(pending.begin(), pending.end(), backup) == pending.end()) pending.push_back(backup);
 }
 
 // An empty record in the braced form ({}) is an empty list.
@@ -73,10 +74,15 @@ bool keepListIfChanged(const std::string& filename, const json& read) {
   int n = 0;
   std::string backup = freeBackupName(filename, &n);
   if (backup.empty()) return false;
-  // A save tried again after a failed write finds its copy already kept.
+  // A save tried again after a failed write (or a kill) finds its copy
+  // already kept.
   if (n > 1) {
-    auto previous = eng::readFile(filename + ".bad-" + std::to_string(n - 1));
-    if (previous && previous == eng::readFile(filename)) return true;
+    std::string previous = filename + ".bad-" + std::to_string(n - 1);
+    auto bytes = eng::readFile(previous);
+    if (bytes && bytes == eng::readFile(filename)) {
+      kept(filename, previous);
+      return true;
+    }
   }
   if (!eng::copyFile(filename, backup)) return false;
   kept(filename, backup);
