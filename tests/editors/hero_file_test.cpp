@@ -212,14 +212,12 @@ TEST_F(HeroSaveFaultTest, AKillAtAnyMomentOfASaveLeavesTheOldListOrTheNew) {
   freshStart();
   // Before each step the folder is what a kill then would leave.
   std::vector<std::string> steps;
-  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
-    steps.push_back(step + " " + name);
+  bvt::recordStorageSteps(&steps, [&](const std::string& step) {
     std::string state = onDisk();
-    EXPECT_TRUE(state == "old" || state == "new") << "before " << steps.back() << ": " << state;
-    if (step == "rename" && name == "heroes") {
+    EXPECT_TRUE(state == "old" || state == "new") << "before " << step << ": " << state;
+    if (step == "rename heroes") {
       EXPECT_EQ(backups(), std::vector<std::string>{old_});  // kept before it is replaced
     }
-    return true;
   });
   saveNew(14);
   eng::setStorageProbe({});
@@ -235,18 +233,14 @@ TEST_F(HeroSaveFaultTest, AKillAtAnyMomentOfASaveLeavesTheOldListOrTheNew) {
 TEST_F(HeroSaveFaultTest, AFullDiskAtAnyStepOfASaveChangesNothing) {
   freshStart();
   std::vector<std::string> steps;
-  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
-    steps.push_back(step + " " + name);
-    return true;
-  });
+  bvt::recordStorageSteps(&steps);
   saveNew(14);
   ASSERT_FALSE(steps.empty());
   for (size_t k = 0; k < steps.size(); ++k) {
     SCOPED_TRACE(steps[k]);
     freshStart();
     const auto catalogue = G().heroes;
-    size_t at = 0;
-    eng::setStorageProbe([&](const std::string&, const std::string&) { return at++ != k; });
+    bvt::refuseStorageStep(k);
     saveNew(14);
     eng::setStorageProbe({});
     // Only a folder without hard links still keeps its backup, by a copy.

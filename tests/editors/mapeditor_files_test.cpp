@@ -138,12 +138,10 @@ TEST_F(MapEditorTest, AFaultAtAnyStepOfASaveLeavesNoMapUnlisted) {
   };
   freshFiles();
   std::vector<std::string> steps;
-  eng::setStorageProbe([&](const std::string& step, const std::string& name) {
-    steps.push_back(step + " " + name);
+  bvt::recordStorageSteps(&steps, [&](const std::string& step) {
     std::string list = bvt::readDoc("maps");
-    EXPECT_TRUE(list == oldList || json::parse(list, nullptr, false).size() == 2) << steps.back();
-    EXPECT_TRUE(listedFilesExist()) << "before " << steps.back();
-    return true;
+    EXPECT_TRUE(list == oldList || json::parse(list, nullptr, false).size() == 2) << step;
+    EXPECT_TRUE(listedFilesExist()) << "before " << step;
   });
   setInfo("New", "");
   save();
@@ -156,8 +154,7 @@ TEST_F(MapEditorTest, AFaultAtAnyStepOfASaveLeavesNoMapUnlisted) {
     SCOPED_TRACE(steps[k]);
     freshFiles();
     const auto maps = G().maps;
-    size_t at = 0;
-    eng::setStorageProbe([&](const std::string&, const std::string&) { return at++ != k; });
+    bvt::refuseStorageStep(k);
     save();
     eng::setStorageProbe({});
     if (steps[k].rfind("link ", 0) == 0) {  // a folder without hard links: a copy is kept

@@ -88,6 +88,20 @@ std::string readDoc(const std::string& name) {
   return ss.str();
 }
 
+void recordStorageSteps(std::vector<std::string>* steps, std::function<void(const std::string&)> before) {
+  eng::setStorageProbe([steps, before](const std::string& step, const std::string& name) {
+    steps->push_back(step + " " + name);
+    if (before) before(steps->back());
+    return true;
+  });
+}
+
+void refuseStorageStep(size_t n) {
+  eng::setStorageProbe([n, at = size_t(0)](const std::string&, const std::string&) mutable {
+    return at++ != n;
+  });
+}
+
 void GameTest::SetUp() {
   static bool started = false;
   if (!started) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ void advance(int64_t ms);
 std::string docPath(const std::string& name);
 void writeDoc(const std::string& name, const std::string& content);
 std::string readDoc(const std::string& name);
+// Faults in the folder (eng::setStorageProbe; the fixture removes the probe):
+// every step that changes it from now on appended to `steps` as "step name",
+// `before` called ahead of each; or the n-th step from now (0 the next)
+// failing as on a full disk. eng::setStorageProbe({}) ends either.
+void recordStorageSteps(std::vector<std::string>* steps, std::function<void(const std::string&)> before = {});
+void refuseStorageStep(size_t n);
 
 // Base fixture: fresh headless engine, temp documents dir, game state reset,
 // seeded random, virtual clock. Does not start the game; call startGame().
