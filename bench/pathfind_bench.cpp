@@ -1,5 +1,6 @@
-// One grid path search on a 64 x 64 grid: open ground corner to corner, and
-// a maze whose only path winds through most of its corridors.
+// One grid path search on a 64 x 64 grid: open ground corner to corner, a
+// maze whose only path winds through most of its corridors, and a grid cut
+// in two by a wall with the goal on the far side.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -38,32 +39,32 @@ eng::Grid maze64() {
   return g;
 }
 
-void BM_PathOpen64(benchmark::State& state) {
-  eng::Grid g(64, 64);
+// One search from start to goal, again and again on the same grid.
+void timeSearch(benchmark::State& state, const eng::Grid& g, eng::GridPoint start, eng::GridPoint goal) {
   eng::Pathfinder pf;
   size_t cells = 0;
   for (auto _ : state) {
-    auto path = pf.findPath(g, kOpen, {1, 1}, {64, 64});
+    auto path = pf.findPath(g, kOpen, start, goal);
     cells = path.size();
     benchmark::DoNotOptimize(path.data());
   }
   state.counters["cells"] = (double)cells;
   state.counters["expanded"] = pf.expanded();
 }
+
+void BM_PathOpen64(benchmark::State& state) { timeSearch(state, eng::Grid(64, 64), {1, 1}, {64, 64}); }
 BENCHMARK(BM_PathOpen64)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_PathMaze64(benchmark::State& state) {
-  eng::Grid g = maze64();
-  eng::Pathfinder pf;
-  size_t cells = 0;
-  for (auto _ : state) {
-    auto path = pf.findPath(g, kOpen, {1, 1}, {63, 63});
-    cells = path.size();
-    benchmark::DoNotOptimize(path.data());
-  }
-  state.counters["cells"] = (double)cells;
-  state.counters["expanded"] = pf.expanded();
-}
+void BM_PathMaze64(benchmark::State& state) { timeSearch(state, maze64(), {1, 1}, {63, 63}); }
 BENCHMARK(BM_PathMaze64)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A wall down column 32: the first search finds no path, the others are
+// refused by the areas it labelled.
+void BM_PathNone64(benchmark::State& state) {
+  eng::Grid g(64, 64);
+  for (int y = 1; y <= 64; ++y) g.at(32, y) = 1;
+  timeSearch(state, g, {1, 1}, {64, 64});
+}
+BENCHMARK(BM_PathNone64)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The grid path search against breadth-first distances on seeded random
-// grids, and its refusals.
+// The grid path search and its nearest goals against breadth-first
+// distances on seeded random grids, its refusals, steps the caller refuses, and
+// searches that find no path on grids split in two.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -42,7 +43,7 @@ Grid randomGrid(std::mt19937& rng, int w, int h, int blockedPercent) {
   return g;
 }
 
-TEST(Pathfind, ShortestFourWayPathsMatchBreadthFirstOnRandomGrids) {
+TEST(Pathfind, ShortestPathsAndNearestGoalsMatchBreadthFirstOnRandomGrids) {
   std::mt19937 rng(20240607);
   eng::Pathfinder pf;  // one finder for every search: stale marks must not leak
   int reached = 0, unreached = 0;
@@ -51,6 +52,16 @@ TEST(Pathfind, ShortestFourWayPathsMatchBreadthFirstOnRandomGrids) {
     Grid g = randomGrid(rng, w, h, (int)(rng() % 45));
     GridPoint s{1 + (int)(rng() % w), 1 + (int)(rng() % h)};
     const std::vector<int> d = bfs(g, s);
+    // The nearest of a few goals, the start perhaps among them.
+    std::vector<GridPoint> few{s};
+    for (int k = 0; k < 6; ++k) few.push_back({1 + (int)(rng() % w), 1 + (int)(rng() % h)});
+    auto steps = [&](GridPoint p) { return p != s && g.at(p.x, p.y) == 0 ? d[(p.y - 1) * w + p.x - 1] : -1; };
+    int nearest = -1;
+    for (const GridPoint& p : few)
+      if (steps(p) > 0 && (nearest < 0 || steps(p) < nearest)) nearest = steps(p);
+    const std::vector<int> near = pf.nearestGoals(g, kOpen, s, few);
+    for (size_t i = 0; i < few.size(); ++i)
+      ASSERT_EQ(near[i], steps(few[i]) == nearest ? nearest : -1) << "round " << round << " goal " << i;
     for (int y = 1; y <= h; ++y)
       for (int x = 1; x <= w; ++x) {
         const GridPoint goal{x, y};
@@ -113,6 +124,56 @@ TEST(Pathfind, TheTestDecidesWhatIsWalkable) {
   eng::Pathfinder pf;
   EXPECT_TRUE(pf.findPath(g, kOpen, {1, 1}, {5, 1}).empty());
   EXPECT_EQ(pf.findPath(g, [](int c) { return c == 0 || c == 5; }, {1, 1}, {5, 1}).size(), 5u);
+}
+
+TEST(Pathfind, TheStepTestRefusesSingleSteps) {
+  // A 3 x 2 open grid; the step from (1, 1) to (2, 1) is refused, the step
+  // back is not.
+  Grid g(3, 2);
+  const eng::StepTest noEast = [](GridPoint from, GridPoint to) {
+    return !(from == GridPoint{1, 1} && to == GridPoint{2, 1});
+  };
+  eng::Pathfinder pf;
+  const auto path = pf.findPath(g, kOpen, {1, 1}, {3, 1}, noEast);
+  EXPECT_EQ(path, (std::vector<GridPoint>{{1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}}));
+  EXPECT_EQ(pf.findPath(g, kOpen, {2, 1}, {1, 1}, noEast).size(), 2u);
+  EXPECT_EQ(pf.nearestGoals(g, kOpen, {1, 1}, {{3, 1}, {2, 1}, {1, 1}}, noEast), (std::vector<int>{-1, 3, -1}));
+  const eng::StepTest never = [](GridPoint, GridPoint) { return false; };
+  EXPECT_TRUE(pf.findPath(g, kOpen, {1, 1}, {3, 1}, never).empty());
+  EXPECT_EQ(pf.nearestGoals(g, kOpen, {1, 1}, {{3, 1}, {9, 9}}, never), (std::vector<int>{-1, -1}));
+}
+
+TEST(Pathfind, NoPathOnAGridSplitInTwoWithoutSearchingItAgain) {
+  // 64 x 64, a wall down column 32; the start may stand in the wall itself.
+  Grid g(64, 64);
+  for (int y = 1; y <= 64; ++y) g.at(32, y) = 1;
+  eng::Pathfinder pf;
+  struct Case {
+    const char* what;
+    GridPoint start, goal;
+    bool found;
+  } cases[] = {
+      {"across the wall", {1, 1}, {64, 64}, false},
+      {"across it again", {10, 40}, {50, 3}, false},
+      {"from the other side", {64, 1}, {1, 64}, false},
+      {"on the same side", {1, 1}, {31, 64}, true},
+      {"from inside the wall to its left", {32, 5}, {1, 5}, true},
+      {"from inside the wall to its right", {32, 5}, {64, 5}, true},
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Case& c : cases) {
+      const auto path = pf.findPath(g, kOpen, c.start, c.goal);
+      EXPECT_EQ(!path.empty(), c.found) << c.what;
+      if (!c.found && (pass > 0 || c.start != GridPoint{1, 1})) {
+        EXPECT_EQ(pf.expanded(), 0) << c.what << ": searched again";
+      }
+    }
+  // A door in the wall, or a test that walks through it, joins the halves.
+  g.at(32, 64) = 2;
+  EXPECT_TRUE(pf.findPath(g, kOpen, {1, 1}, {64, 64}).empty()) << "a closed door";
+  EXPECT_EQ(pf.findPath(g, [](int c) { return c != 1; }, {1, 1}, {64, 64}).size(), 127u);
+  g.at(32, 64) = 0;
+  EXPECT_EQ(pf.findPath(g, kOpen, {1, 1}, {64, 64}).size(), 127u);
 }
 
 TEST(Pathfind, OpenGridExpandsOnlyOnePath) {

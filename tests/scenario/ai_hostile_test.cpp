@@ -4,7 +4,6 @@
 // hero or gold, and hand-edited map files at the edges of what plays. Each
 // plays a few days; no rule may break and no file change.
 #include <functional>
-#include <random>
 
 #include "ai_fixture.h"
 #include "support/computer_scenario.h"
@@ -14,28 +13,6 @@ namespace {
 using bv::G;
 using bv::json;
 using bvt::textMap;
-
-// 64 x 64: four castles for each of four players, trees, mines, neutral
-// armies, chests and a Tower of Babel, all from the seed.
-std::vector<std::string> bigMap(uint64_t seed) {
-  std::mt19937 rng(seed);
-  std::vector<std::string> rows(64, std::string(64, '.'));
-  auto put = [&](char c, int n) {
-    for (int placed = 0; placed < n;) {
-      int x = (int)(rng() % 64), y = (int)(rng() % 63);  // never the bottom row
-      if (rows[y][x] != '.' || rows[y + 1][x] != '.') continue;
-      rows[y][x] = c;
-      ++placed;
-    }
-  };
-  for (char owner : {'1', '2', '3', '4'}) put(owner, 4);
-  put('T', 600);
-  put('m', 24);
-  put('w', 16);
-  put('c', 12);
-  put('B', 2);
-  return rows;
-}
 
 class AiHostileTest : public bvt::AiTest {};
 
@@ -61,7 +38,7 @@ TEST_F(AiHostileTest, NothingBreaksWhateverTheMapOrThePlayersLack) {
          bv::scCell(5, 1)->mineOwner = 1;
          bv::scCell(5, 5)->mineOwner = 2;
        }},
-      {"a 64 x 64 map with four computer players", bigMap(5), 4, [] {}},
+      {"a 64 x 64 map with four computer players", bvt::scatteredRows(64, 5), 4, [] {}},
       {"a computer player without a city", open, 2, [] {
          for (auto& c : G().sc_cities) c.owner = 2;
          for (auto& column : G().sc_map)

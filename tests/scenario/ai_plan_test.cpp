@@ -44,13 +44,19 @@ const std::vector<std::string> kOpen9 = {"1........", ".........", ".........", 
                                          ".........", ".........", ".........", "........2"};
 
 TEST_F(AiPlanTest, PassabilityOfEveryKindOfCellForEachWalk) {
-  map({"1.T2mmmwX", "bBc......", ".........", ".........", ".........", ".........", ".........",
-       ".........", "........."},
-      3);
+  // The Tower of Babel at (2, 2) keeps the cells up to (4, 4) safe. Player 3
+  // is player 1's ally.
+  build(textMap({"1.T2mmmwX", "bBc......", ".........", ".........", ".........", ".........", ".........",
+                 ".........", "........3"},
+                3),
+        {}, {}, {1, 1, 1});
   bv::scCell(5, 1)->mineOwner = 1;
   bv::scCell(7, 1)->mineOwner = 2;
   hero(0).pos = {4, 2};
   hero(1).pos = {5, 2};
+  hero(2).pos = {7, 3};
+  addHero(2, {3, 3});
+  G().sc_all = {{3, 1, {1, 3, 1, 1}, 0, 0}};
   const eng::Grid economy = bv::pathGrid(false, 1), objective = bv::pathGrid(true, 1);
   struct Case {
     const char* cell;
@@ -60,7 +66,7 @@ TEST_F(AiPlanTest, PassabilityOfEveryKindOfCellForEachWalk) {
       {"free", {2, 1}, true, true, true},
       {"obstacle", {3, 1}, false, false, false},
       {"castle held by P", {1, 1}, true, true, true},
-      {"castle held by another player", {4, 1}, true, false, false},
+      {"castle held by another player", {4, 1}, false, false, false},
       {"mine owned by P", {5, 1}, true, true, true},
       {"mine owned by nobody", {6, 1}, true, true, true},
       {"mine owned by another player", {7, 1}, false, false, false},
@@ -71,6 +77,8 @@ TEST_F(AiPlanTest, PassabilityOfEveryKindOfCellForEachWalk) {
       {"item chest", {3, 2}, true, true, true},
       {"hero of P", {4, 2}, false, false, false},
       {"hero of another player", {5, 2}, false, false, true},
+      {"hero of another player in a safe zone", {3, 3}, false, false, false},
+      {"hero of an ally", {7, 3}, false, false, false},
   };
   for (const Case& c : cases) {
     const int ev = economy.at(c.at.x, c.at.y), ov = objective.at(c.at.x, c.at.y);

@@ -362,3 +362,87 @@ TEST_F(AiTest, ABattleStopsTheQueueAndTheRunAfterItPlansAfresh) {
 }
 
 }  // namespace
+
+TEST_F(AiTest, AStrongHeroTakesTheDetourAroundWhatItsArrowsRefuse) {
+  // The hero at (5, 2) is strong; a wall on row 3 has gaps at columns 5 and
+  // 7. The commander waits at (5, 7) in mode 2, the base lies at (5, 8).
+  const std::vector<std::string> tower = {"1........", "...B.....", "TTTT.T.TT", ".........", ".........",
+                                          ".........", ".........", "....X....", "........2"};
+  const std::vector<std::string> ally = {"1.......3", ".........", "TTTT.T.TT", ".........", ".........",
+                                         ".........", ".........", "....X....", "........2"};
+  const std::vector<std::string> castle = {"1........", ".........", "TTTT2T.TT", ".........", "....m....",
+                                           ".........", ".........", "....X....", "........2"};
+  // A Tower of Babel at (5, 3): the commander at (5, 6) lies just outside
+  // its safe zone, and the straight way ends inside it.
+  const std::vector<std::string> edge = {"1........", ".........", "....B....", ".........", ".........",
+                                         ".........", ".........", "....X....", "........2"};
+  auto baseTaken = [] { return bv::scCell(5, 8)->owner == 1; };
+  auto attacked = [] { return G().battle.has_value(); };
+  auto mineTaken = [] { return bv::scCell(5, 5)->mineOwner == 1; };
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    int mode;
+    void (*setUp)();
+    bool (*reached)();
+  } cases[] = {
+      {"a person's hero in a safe zone, mode 3", tower, 3, [] { addHero(2, {5, 3}); }, baseTaken},
+      {"a person's hero in a safe zone, mode 2", tower, 2, [] { addHero(2, {5, 3}); }, attacked},
+      {"an ally's hero, mode 3", ally, 3, [] { addHero(3, {5, 3}); }, baseTaken},
+      {"an ally's hero, mode 2", ally, 2, [] { addHero(3, {5, 3}); }, attacked},
+      {"a mine behind a foreign castle, mode 3", castle, 3, [] {}, mineTaken},
+      {"a mine behind a foreign castle, mode 2", castle, 2, [] {}, mineTaken},
+      {"a commander at the edge of a safe zone", edge, 2, [] { hero(1).pos = {5, 6}; }, attacked},
+  };
+  for (const Case& c : cases) {
+    map(c.rows, c.mode, c.rows == ally ? std::vector<int>{1, 0, 0} : std::vector<int>{1, 0});
+    quietEconomy();
+    G().sc_all = {{1, 3, {1, 3, 1, 1}, 0, 0}};
+    hero(0).pos = {5, 2};
+    setArmy(hero(0), {{"polandball", 5, 40}});
+    if (c.mode == 2 && c.rows != edge) hero(1).pos = {5, 7};
+    c.setUp();
+    for (int day = 1; day <= 3 && !c.reached(); ++day) {
+      if (day > 1) bv::newDay();
+      run();
+      until(20000);
+    }
+    EXPECT_TRUE(c.reached()) << c.what << ": the hero stands at " << hero(0).pos.x << "," << hero(0).pos.y;
+  }
+}
+
+TEST_F(AiTest, TheComputersStepsLeaveNoDialogUp) {
+  // The hero walks along row 5 to the mine at (9, 5), over a spell tower at
+  // (4, 5) and a castle of its own at (6, 5).
+  struct Case {
+    const char* what;
+    void (*meddle)();  // at 120 ms, before the first move
+    CellXY heroAfter;
+  } cases[] = {
+      {"a spell tower on the way", [] {}, {8, 5}},
+      {"the castle on the way passes to another player",
+       [] {
+         bv::scCell(6, 5)->owner = 2;
+         bv::cityById(bv::cellCityId(*bv::scCell(6, 5)))->owner = 2;
+       },
+       {5, 5}},
+  };
+  for (const Case& c : cases) {
+    map({"1........", ".........", ".........", ".........", "...b.1..m", ".........", ".........",
+         "........2", "........."});
+    quietEconomy();
+    hero(0).pos = {2, 5};
+    hero(0).stamina = 6;
+    run();
+    until(120);
+    c.meddle();
+    for (int t = 150; t <= 650; t += 100) {
+      until(t);
+      EXPECT_FALSE(bvt::showsText("Spell Tower")) << c.what << " at " << t << " ms";
+      EXPECT_FALSE(bvt::showsText("Siege")) << c.what << " at " << t << " ms";
+      EXPECT_TRUE(bvt::findImage("img/turn.png")) << c.what << ": the map at " << t << " ms";
+    }
+    until(10000);
+    EXPECT_EQ(hero(0).pos, c.heroAfter) << c.what;
+  }
+}

@@ -181,6 +181,9 @@ void moveStep(int serial, int p, const AiStep& s) {
     return;
   }
   heroMove(moveArrow(s.px, s.py));
+  // A step that neither ends as a plain step nor starts a battle has opened
+  // a dialog (a spell tower's); the computer answers none, so it goes at once.
+  if (!G().battle && G().sc_local.selected != CellXY{0, 0}) displayScenario();
 }
 
 void schedule(const AiRun& run) {
@@ -210,7 +213,9 @@ bool stepFits(const AiStep& s, int p) {
   const GameState& g = G();
   if (g.battle || g.sc_local.turn != p) return false;
   const ScenarioHero* h = heroById(s.hero);
-  return h && h->owner == p && h->pos == s.from && stepOffered(*h, s.px, s.py);
+  if (!h || h->owner != p || h->pos != s.from || !stepOffered(*h, s.px, s.py)) return false;
+  const MapCell* target = scCell(s.to.x, s.to.y);
+  return !(target->code == 1 && target->owner.value_or(0) != p && heroAt(s.to.x, s.to.y) < 0);
 }
 
 void armyMoving(int p) {

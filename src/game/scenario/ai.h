@@ -46,11 +46,22 @@ enum class Walk { Mine, Castle, Objective };
 // Rows of cell codes of the map with the heroes on it: the economy codes
 // (mine and castle walks) or the objective codes. A hero of the player in
 // `moved` stands where its queued steps end instead of where it stands now.
+// A hero of another player that the player's arrows never attack (an ally's,
+// or one in a Tower of Babel's safe zone) gets a code no walk enters.
 eng::Grid pathGrid(bool objective, int player, const std::map<int, CellXY>& moved = {});
-// Whether a walk of the player may enter a cell of that code.
+// Whether a walk of the player may enter a cell of that code. Mine and
+// castle walks enter no castle but the player's own, so no step of theirs
+// ever opens a siege.
 bool passable(Walk w, int code, int player);
-// The cells of a shortest path (from first), empty when there is none.
+// The cells of a shortest path (from first), empty when there is none. An
+// objective walk never attacks from inside a safe zone, where the arrows
+// offer no attack.
 std::vector<CellXY> walkPath(const eng::Grid& grid, Walk w, int player, CellXY from, CellXY to);
+// For each target, the steps of walkPath's path there when it is one of the
+// nearest the walk reaches from `from` (other than `from` itself), else 0:
+// one breadth-first pass, however many targets.
+std::vector<int> nearestTargets(const eng::Grid& grid, Walk w, int player, CellXY from,
+                                const std::vector<CellXY>& targets);
 
 // ---- the walks (ai_walks.cpp) ---------------------------------------------------------------
 // One step of a hero: at `at` ms after the run a touch selects the hero,
@@ -60,11 +71,13 @@ struct AiStep {
   CellXY from, to;
   int px = 0, py = 0;
   int at = 0;
+  bool operator==(const AiStep&) const = default;
 };
 struct AiAction {
   enum Kind { Step, HandOver, Redraw } kind = Step;
   int at = 0;  // ms after the run
   AiStep step;
+  bool operator==(const AiAction&) const = default;
 };
 // One run of the computer player as far as it is planned.
 struct AiRun {
@@ -84,18 +97,21 @@ void queueWalk(AiRun& run, const ScenarioHero& h, const std::vector<CellXY>& pat
 void queueHandOver(AiRun& run);
 void queueRedraw(AiRun& run);
 // Without a mine of its own, every hero walks to the nearest mine it can
-// reach (shortest first, then lower column, then lower row).
+// reach (shortest first, then lower column, then lower row): one
+// breadth-first pass finds the nearest, one search the path to the chosen.
 void planMineWalks(AiRun& run);
 // Heroes of army power 35 or less walk to the nearest castle of theirs.
 void planCastleWalks(AiRun& run);
 // By the game mode: heroes of power 35 or more walk to the nearest enemy
-// commander (mode 2) or the capture base (modes 3 and 4).
+// commander its arrows may attack (mode 2) or the capture base (modes 3
+// and 4).
 void planObjectiveWalks(AiRun& run);
 
 // ---- playing it (ai.cpp) ------------------------------------------------------------------------
 // Whether a step still fits when it comes due: no battle, the run's player
-// moves, its hero is there, on the cell the step leaves, and the move arrow
-// of the step is offered.
+// moves, its hero is there, on the cell the step leaves, the move arrow of
+// the step is offered, and it opens no siege (the computer answers no
+// dialog).
 bool stepFits(const AiStep& s, int player);
 // The hand-over: in every castle the player holds, each garrison stack goes
 // to a hero of the player standing there, onto a like stack or else into

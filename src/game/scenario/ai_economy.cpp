@@ -23,8 +23,8 @@ int mineYield(int player) {
   int sum = 0;
   for (const auto& column : G().sc_map)
     for (const MapCell& c : column) {
-      auto it = resources.find(c.code);
-      if (it != resources.end() && c.mineOwner.value_or(0) == player) sum += it->second.second;
+      if (c.mineOwner.value_or(0) != player) continue;
+      if (auto it = resources.find(c.code); it != resources.end()) sum += it->second.second;
     }
   return sum;
 }

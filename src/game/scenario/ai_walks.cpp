@@ -2,6 +2,8 @@
 // timed steps the first cells of its path become. A hero with two walks in
 // one run goes on from where the first one's steps end, with the stamina
 // they leave, so every step is one cell from the one before.
+#include <algorithm>
+
 #include "game/data/tables.h"
 #include "game/scenario/ai.h"
 
@@ -15,7 +17,7 @@ constexpr int kFar = 1000;     // every distance compares from here
 
 int distanceOf(const std::vector<CellXY>& path) { return path.empty() ? 0 : (int)path.size() - 1; }
 
-bool isMine(const MapCell& c) { return tables().resources.count(c.code) > 0; }
+bool isMine(const MapCell& c) { return c.code != 0 && tables().resources.count(c.code) > 0; }
 
 // The run's heroes in list order (copied: nothing in planning changes them).
 std::vector<ScenarioHero> heroesOf(int player) {
@@ -73,18 +75,13 @@ void planMineWalks(AiRun& run) {
       const MapCell& c = map[x - 1][y - 1];
       if (isMine(c) && c.mineOwner.value_or(0) != p) mines.push_back({x, y});
     }
+  if (mines.empty()) return;
   for (const ScenarioHero& h : heroesOf(p)) {
-    int best = kFar;
-    std::vector<CellXY> chosen;
-    for (const CellXY& m : mines) {
-      std::vector<CellXY> path = walkPath(grid, Walk::Mine, p, run.startOf(h), m);
-      const int d = distanceOf(path);
-      if (d > 0 && d < best) {
-        best = d;
-        chosen = std::move(path);
-      }
-    }
-    if (!chosen.empty()) queueWalk(run, h, chosen);
+    const CellXY from = run.startOf(h);
+    // The nearest mines are all equally far: the first of them wins.
+    const std::vector<int> d = nearestTargets(grid, Walk::Mine, p, from, mines);
+    const auto first = std::find_if(d.begin(), d.end(), [](int steps) { return steps > 0; });
+    if (first != d.end()) queueWalk(run, h, walkPath(grid, Walk::Mine, p, from, mines[first - d.begin()]));
   }
 }
 
@@ -93,9 +90,11 @@ void planCastleWalks(AiRun& run) {
   const auto& map = G().sc_map;
   for (const ScenarioHero& h : heroesOf(p)) {
     if (armyPower(h) > kWeakArmy) continue;
-    const eng::Grid grid = pathGrid(false, p, run.lastStep);
     // Castles of others stay at 100 without a path; an own castle that
-    // cannot be reached counts 0, like the one the hero stands on.
+    // cannot be reached counts 0, like the one the hero stands on, and wins.
+    const CellXY from = run.startOf(h);
+    if (const MapCell* c = scCell(from.x, from.y); c && c->code == 1 && c->owner.value_or(0) == p) continue;
+    const eng::Grid grid = pathGrid(false, p, run.lastStep);
     int best = kFar;
     std::vector<CellXY> chosen;
     for (int x = 1; x <= mapW(); ++x)
@@ -105,7 +104,7 @@ void planCastleWalks(AiRun& run) {
         int d = 100;
         std::vector<CellXY> path;
         if (c.owner.value_or(0) == p) {
-          path = walkPath(grid, Walk::Castle, p, run.startOf(h), {x, y});
+          path = walkPath(grid, Walk::Castle, p, from, {x, y});
           d = distanceOf(path);
         }
         if (d < best) {
@@ -126,9 +125,11 @@ void planObjectiveWalks(AiRun& run) {
     std::vector<CellXY> chosen;
     if (mode == 2) {
       // An unreachable commander counts 0 and wins: then there is no walk.
+      // Commanders its arrows never attack (an ally's, one in a safe zone)
+      // are no targets.
       int best = kFar;
       for (const ScenarioHero& o : G().sc_heroes) {
-        if (o.owner == p || o.commander != 1) continue;
+        if (o.owner == p || o.commander != 1 || allied(p, o.owner) || inSafeZone(o.pos.x, o.pos.y)) continue;
         std::vector<CellXY> path = walkPath(grid, Walk::Objective, p, run.startOf(h), o.pos);
         const int d = distanceOf(path);
         if (d < best) {
