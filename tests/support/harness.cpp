@@ -9,6 +9,7 @@
 #include <list>
 #include <sstream>
 
+#include "game/battle/battle.h"
 #include "game/shell/menu.h"
 
 namespace bvt {
@@ -130,6 +131,7 @@ void GameTest::SetUp() {
   eng::clearPlayedSounds();
   eng::clearLog();
   bv::resetGameState();
+  bv::battleHooks() = bv::BattleHooks{};
 }
 
 void GameTest::TearDown() {

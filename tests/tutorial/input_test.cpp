@@ -197,6 +197,31 @@ TEST_F(TutorialInput, BackKeyInTheBattleThenYesResumesOrStartsItAgain) {
   }
 }
 
+// Which of the battle's hook points are filled, in the table's order.
+std::vector<bool> hooksFilled() {
+  const bv::BattleHooks& h = bv::battleHooks();
+  return {bool(h.stackTouched), bool(h.moveMade),   bool(h.personToMove), bool(h.computerToMove),
+          bool(h.statusCast),   bool(h.turnPassed), bool(h.battleOver)};
+}
+
+TEST_F(TutorialInput, TheBattlesHooksAreTheTutorialsOnlyWhileItsBattleRuns) {
+  const std::vector<bool> all(7, true), none(7, false);
+  startTutorialRun();
+  EXPECT_EQ(hooksFilled(), none) << "the setup lessons";
+  for (int i = 0; i < 7; ++i) tapHighlight();
+  EXPECT_EQ(hooksFilled(), all) << "its battle";
+  playBattle(3000, 0, 3);
+  back();
+  EXPECT_EQ(hooksFilled(), none) << "the main menu lets them go";
+  yes();
+  ASSERT_EQ(step(), 8);
+  EXPECT_EQ(hooksFilled(), all) << "the resumed battle takes them again";
+  playBattle(3000, 3);
+  ASSERT_EQ(step(), 16);
+  tapHighlight();
+  EXPECT_EQ(hooksFilled(), none) << "the scenario lessons";
+}
+
 TEST_F(TutorialInput, TheSpellListLessonsStayOverTheQuestionAndNoesEndsTheTutorial) {
   for (size_t actions : {8u, 9u}) {
     SCOPED_TRACE(actions);

@@ -8,7 +8,6 @@
 #include "game/battle/battle.h"
 #include "engine/clock.h"
 #include "engine/services.h"
-#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -227,14 +226,10 @@ void aiMove() {
   int side = b.side;
   int d = b.controller[side - 1];
   if (d == 0) {
-    if (tutorialActive() && (g.tutorialStep == 8 || g.tutorialStep == 9)) startTutorial();
+    if (const auto& hook = battleHooks().personToMove) hook();
     return;
   }
-  if (tutorialActive() && (g.tutorialStep == 8 || g.tutorialStep == 9 || g.tutorialStep == 14 ||
-                           g.tutorialStep == 15)) {
-    if (g.tutorialStep == 9) g.tutorialStep = 10;
-    tutorialComputerNote();
-  }
+  if (const auto& hook = battleHooks().computerToMove) hook();
   if (g.testMode) eng::logLine("AI move!");
   AiPlan plan;
   if (d == 1 || d == 4) plan = planAiMove(b);

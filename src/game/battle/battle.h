@@ -104,7 +104,7 @@ float setupColumnX(int side);
 float setupHeroY(int side);
 // The whole setup screen from the selectors, with its clamps, over what is
 // drawn already, on the given background. Live, its icons and arrows act;
-// otherwise it is an inert copy (the tutorial's).
+// otherwise it is an inert copy, drawn under a lesson.
 void drawSetupScreen(const std::string& background, bool live);
 
 // ---- the battle screen -------------------------------------------------------------
@@ -191,6 +191,26 @@ void describeSpell(int spellId);
 bool spellTouch(const eng::Touch& t, int spellId);
 bool castable(int side, int spellId);
 std::string spellInfoLine(int turns, int cost);
+
+// ---- hook points -------------------------------------------------------------------
+// What the battle announces as it goes, for a guide that leads a player
+// through one battle. Every entry is empty by default. A hook that returns
+// true has drawn the screen itself, and the battle does not go on its own
+// way at that point.
+struct BattleHooks {
+  std::function<void()> stackTouched;  // a stack touch passed the guards, before it acts
+  // A move ended next to an enemy or with an archer, so the stack may still
+  // strike: true, no redraw.
+  std::function<bool()> moveMade;
+  std::function<void()> personToMove;    // the side to move is a person's
+  std::function<void()> computerToMove;  // the computer is about to plan its action
+  std::function<void(int spellId)> statusCast;  // a status spell took effect on an own stack
+  // The turn passed and both sides are on the field: true, no redraw and no
+  // computer move.
+  std::function<bool()> turnPassed;
+  std::function<bool()> battleOver;  // a side is gone: true, no result screen
+};
+BattleHooks& battleHooks();
 
 // ---- outcome and computer player -------------------------------------------------------
 void battleOutcome();

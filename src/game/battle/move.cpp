@@ -5,7 +5,6 @@
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
-#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -107,10 +106,8 @@ void endMove() {
     endTurn();
     return;
   }
-  if (tutorialActive() && g.tutorialStep == 9)
-    startTutorial();
-  else
-    displayBattle();
+  if (const auto& hook = battleHooks().moveMade; hook && hook()) return;
+  displayBattle();
 }
 
 }  // namespace bv

@@ -7,7 +7,6 @@
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "game/core/menu_route.h"
-#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -91,11 +90,7 @@ void fastResult() {
 void battleOutcome() {
   auto& g = G();
   if (!g.battle || g.battle->shortForm) return;
-  // The tutorial's battle ends on its closing lesson, not on a result.
-  if (tutorialActive()) {
-    tutorialBattleOver();
-    return;
-  }
+  if (const auto& hook = battleHooks().battleOver; hook && hook()) return;
   if (g.battle->mode == 2) {
     scenarioBattleOutcome();
     return;

@@ -14,7 +14,6 @@
 #include "engine/scheduler.h"
 #include "game/core/menu_route.h"
 #include "game/data/tables.h"
-#include "game/tutorial/tutorial.h"
 
 namespace bv {
 namespace {
@@ -245,7 +244,7 @@ void castOwnSpell(int col, int row, float tx, float ty) {
       c.pay();
       playSound("m_buff.wav");
       cureOrApply(s, c.id, *c.sp);
-      if (c.id == 4 && tutorialActive() && g.tutorialStep == 13) g.tutorialStep = 14;
+      if (const auto& hook = battleHooks().statusCast) hook(c.id);
       flight(c.id, col, row);
       g.wait = 1;
       afterInTurn(500, endTurn);

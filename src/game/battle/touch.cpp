@@ -7,7 +7,6 @@
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
 #include "engine/clock.h"
-#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -24,19 +23,6 @@ void showReach(const BattleStack& s, int col, int row) {
       else
         sh.setAlpha(0.4f);
     }
-}
-
-void tutorialHooks() {
-  if (!tutorialActive()) return;
-  auto& g = G();
-  const Battle& b = *g.battle;
-  if (g.tutorialStep == 7) {
-    g.tutorialStep = 8;
-    tutorialMoveHint();
-  } else if (g.tutorialStep == 8 && b.controller[b.side - 1] == 0) {
-    g.tutorialStep = 9;
-    tutorialEngageHint();
-  }
 }
 
 bool selectedRanged() {
@@ -94,7 +80,7 @@ void ballTouch(const BattleTouch& e) {
   if (!controllerAccepts(e.touchType)) return;
   g.llll = now;
 
-  tutorialHooks();
+  if (const auto& hook = battleHooks().stackTouched) hook();
 
   Battle& b = *g.battle;
   const int col = e.posx, row = e.posy;

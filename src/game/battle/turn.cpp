@@ -1,13 +1,13 @@
 // Turn end: the input state is cleared, the move passes to the other side,
 // both heroes regain mana, and once per round statuses and cooldowns age.
-// Then either the battle is over or the next turn begins.
+// Then either the battle is over or the next turn begins. The table of the
+// battle's hook points lives here too.
 #include <algorithm>
 
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
 #include "engine/scheduler.h"
 #include "engine/clock.h"
-#include "game/tutorial/tutorial.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -43,6 +43,11 @@ void ageCooldowns(std::map<int, int>& cd) {
 }  // namespace
 
 int turnSerial() { return G().battleSerial; }
+
+BattleHooks& battleHooks() {
+  static BattleHooks hooks;
+  return hooks;
+}
 
 eng::Tween animTween(int64_t time, int64_t delay) {
   eng::Tween t;
@@ -100,12 +105,7 @@ void endTurn() {
     battleOutcome();
     return;
   }
-  const int who = b.controller[b.side - 1];
-  if (tutorialActive() && who == 0 &&
-      (g.tutorialStep == 10 || g.tutorialStep == 14 || g.tutorialStep == 15)) {
-    startTutorial();
-    return;
-  }
+  if (const auto& hook = battleHooks().turnPassed; hook && hook()) return;
   displayBattle();
   aiMove();
 }

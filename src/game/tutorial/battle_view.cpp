@@ -11,7 +11,6 @@ namespace bv {
 namespace {
 
 constexpr int kInfoLayer = 2;  // the spell list's description strip
-constexpr int kSureHit = 4;    // the spell the lesson is about
 
 bool stackTakes(int step, int row, int col) {
   switch (step) {
@@ -32,6 +31,7 @@ bool stackTakes(int step, int row, int col) {
 }  // namespace
 
 void displayBattleTUT() {
+  takeBattleHooks();  // whenever its battle is on screen, the battle's hooks are the tutorial's
   const int step = G().tutorialStep;
   BattleView v;
   v.controls = false;

@@ -30,6 +30,12 @@ Highlight onCell(int col, int row, float sx, float sy, bool touch = false);
 void drawLesson(const std::string& text, float y, float size = 20);
 // The step-8 lesson, shown again when the unit is selected at step 8.
 extern const char* const kEngageLesson;
+// The spell the lessons are about: "Acurated", the sure hit.
+constexpr int kSureHit = 4;
+// The battle's hints at fixed steps, on the overlay layer.
+void tutorialMoveHint();      // a stack touched at step 7
+void tutorialEngageHint();    // a stack touched at step 8
+void tutorialComputerNote();  // the computer's turn
 // Touch listener of a touchable highlight.
 bool highlightTouch(const eng::Touch& t);
 
@@ -41,9 +47,12 @@ bool battleStepCanGoOn(int step);
 // The tutorial's battle is live, the person is to move and nothing the back
 // key cut off is pending.
 bool tutorialBattleResumable();
-// The tutorial's rolls in and out; the game's own generator goes on where
-// it was left.
+// The tutorial's rolls in; the game's own generator goes on where it was
+// left when they go out with the battle's hooks.
 void enterTutorialRolls();
-void leaveTutorialRolls();
+void leaveTutorialBattle();
+// The battle's hook points taken by the tutorial's rules, and let go.
+void takeBattleHooks();
+void releaseBattleHooks();
 
 }  // namespace bv

@@ -1,6 +1,6 @@
 // The tutorial's scripted battle: how it starts, when the battle's hooks
-// belong to it, whether a step can go on, and the rolls it makes from its
-// own seed.
+// act for it, whether a step can go on, and the rolls it makes from its own
+// seed.
 #include <climits>
 #include <cstdlib>
 
@@ -95,14 +95,15 @@ void enterTutorialRolls() {
   eng::seedRandom(kTutorialSeed);
 }
 
-void leaveTutorialRolls() {
+void leaveTutorialBattle() {
+  releaseBattleHooks();
   auto& g = G();
   if (!g.tutGameSeed) return;
   eng::seedRandom(*g.tutGameSeed);
   g.tutGameSeed.reset();
 }
 
-void tutorialLeft() { leaveTutorialRolls(); }
+void tutorialLeft() { leaveTutorialBattle(); }
 
 void startTutorialBattle() {
   auto& g = G();
@@ -114,12 +115,8 @@ void startTutorialBattle() {
   a[5] = 0;   // "One-tier"
   a[52] = 0;  // side 1: a person
   a[53] = 1;  // side 2: the computer
+  takeBattleHooks();
   startBattle();
-}
-
-void tutorialBattleOver() {
-  G().tutorialStep = 15;
-  startTutorial();
 }
 
 }  // namespace bv

@@ -158,7 +158,7 @@ void startTutorial() {
   const Step& s = stepRow(v);
   if (s.first == First::Clear) cleanImg();
   if (s.first == First::ClearOverlay) cleanImg(kOverlayLayer);
-  if (v == 16) leaveTutorialRolls();
+  if (v == 16) leaveTutorialBattle();
   drawScreen(s, v);
   if (*s.lesson) drawLesson(s.lesson, s.textY, s.size);
   if (s.screen != Screen::Picture && s.hl.sx > 0) drawHighlight(s.hl);  // over the lesson

@@ -1,8 +1,8 @@
 // The guided tutorial: a step machine over tutorialStep that walks a new
 // player through inert copies of the setup screens, one scripted battle on
 // its own view, the scenario selection and four pictures, and ends on the
-// main menu. The battle hands control back at fixed points through the hooks
-// below.
+// main menu. While its battle runs, the tutorial holds the battle's hook
+// points (battle/battle.h) and the battle hands control back through them.
 #pragma once
 #include <cstdint>
 
@@ -23,16 +23,11 @@ void continueTutorial();
 constexpr uint64_t kTutorialSeed = 20;
 
 // ---- the scripted battle ----------------------------------------------------------
-// The battle's hooks act only while this is true: the battle started by the
-// tutorial is live and the step is 7 to 15.
+// The tutorial's hooks in the battle act only while this is true: the battle
+// started by the tutorial is live and the step is 7 to 15.
 bool tutorialActive();
-// The battle's hints at fixed steps, on the overlay layer.
-void tutorialMoveHint();      // a stack touched at step 7
-void tutorialEngageHint();    // a stack touched at step 8
-void tutorialComputerNote();  // the computer's turn
-// The battle ended while the tutorial was in it: the closing lesson.
-void tutorialBattleOver();
-// The main menu is shown: the game's own random rolls come back.
+// The main menu is shown: the game's own random rolls come back and the
+// battle's hooks are let go.
 void tutorialLeft();
 
 // The tutorial's view of its battle and its spell list.
