@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "game/core/catalogue.h"
 #include "game/core/state.h"
-#include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 #include "headless.h"

@@ -7,7 +7,7 @@
 #include "engine/app.h"
 #include "engine/scene.h"
 #include "game/core/basic.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/castle.h"
 

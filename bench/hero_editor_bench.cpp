@@ -6,11 +6,11 @@
 
 #include "engine/app.h"
 #include "engine/scene.h"
-#include "headless.h"
+#include "game/core/catalogue.h"
 #include "game/core/state.h"
-#include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/editors/herocreator.h"
+#include "headless.h"
 
 namespace {
 

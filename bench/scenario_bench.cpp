@@ -8,7 +8,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "game/core/basic.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 #include "built_in_scenario.h"

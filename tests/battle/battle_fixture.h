@@ -19,7 +19,7 @@
 #include "engine/scheduler.h"
 #include "game/core/basic.h"
 #include "game/battle/battle.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 #include "support/harness.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/scheduler.h"
 #include "game/core/basic.h"
+#include "game/core/catalogue.h"
 #include "game/core/state.h"
 #include "game/core/storage.h"
-#include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/editors/herocreator.h"
 #include "support/harness.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/battle.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 #include "game/online/online.h"
 #include "game/shell/menu.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/core/basic.h"
+#include "game/core/catalogue.h"
 #include "game/core/storage.h"
-#include "game/data/catalogue.h"
 #include "game/scenario/scenario.h"
 #include "game/shell/menu.h"
 #include "support/harness.h"

@@ -20,7 +20,7 @@
 #include "engine/app.h"
 #include "engine/services.h"
 #include "game/core/basic.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/shell/menu.h"
 #include "game/core/storage.h"
 #include "game/data/tables.h"

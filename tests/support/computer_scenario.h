@@ -14,8 +14,8 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
+#include "game/core/catalogue.h"
 #include "game/core/state.h"
-#include "game/data/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 

@@ -12,8 +12,8 @@
 #include "engine/scheduler.h"
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
+#include "game/core/catalogue.h"
 #include "game/core/state.h"
-#include "game/data/catalogue.h"
 #include "game/tutorial/tutorial.h"
 #include "support/harness.h"
 

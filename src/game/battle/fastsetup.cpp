@@ -11,7 +11,7 @@
 #include "engine/services.h"
 #include "game/online/online.h"
 #include "game/core/menu_route.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 
 namespace bv {

@@ -9,7 +9,7 @@
 
 #include "engine/app.h"
 #include "engine/scene.h"
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

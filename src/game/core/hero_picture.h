@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

@@ -13,7 +13,7 @@
 #include "engine/messaging.h"
 #include "engine/scene.h"
 #include "engine/scheduler.h"
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

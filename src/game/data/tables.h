@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/records.h"
+#include "game/data/records.h"
 
 namespace bv {
 

@@ -2,7 +2,7 @@
 // screen with a preview; "New" and "Edit" lead here, "Save" stores the hero.
 #include <algorithm>
 
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"

@@ -6,7 +6,7 @@
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/hero_picture.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/scenario/scenario.h"
 #include "game/core/menu_route.h"
 

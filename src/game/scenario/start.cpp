@@ -5,7 +5,7 @@
 
 #include "engine/scheduler.h"
 #include "game/core/basic.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
 

@@ -2,8 +2,8 @@
 // that its owner does not lead yet; one is hired for 2500 gold onto the free
 // castle cell with a small army.
 #include "game/core/basic.h"
+#include "game/core/catalogue.h"
 #include "game/core/hero_picture.h"
-#include "game/data/catalogue.h"
 #include "game/scenario/castle.h"
 
 namespace bv {

@@ -13,7 +13,7 @@
 #include "game/battle/battle.h"
 #include "game/credits/credits.h"
 #include "game/editors/editors.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/online/online.h"
 #include "game/tutorial/tutorial.h"
 #include "game/core/state.h"

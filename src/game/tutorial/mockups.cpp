@@ -3,7 +3,7 @@
 // them takes a touch.
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/scenario/scenario.h"
 #include "game/tutorial/overlay.h"
 #include "game/tutorial/tutorial.h"

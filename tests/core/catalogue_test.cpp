@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 #include "game/core/storage.h"
 #include "game/data/tables.h"
 #include "support/harness.h"

@@ -2,7 +2,7 @@
 // player's own rows from the files "heroes" and "maps". Built-in maps are
 // written to their files the first time they are missing.
 #include <algorithm>
-#include "game/data/catalogue.h"
+#include "game/core/catalogue.h"
 
 #include <cmath>
 #include <map>
