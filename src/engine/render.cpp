@@ -263,8 +263,24 @@ void copyVisible(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, int flip
   SDL_RenderGeometry(r, t, v, 4, corners, 6);
 }
 
+// A texture drawn pixel for pixel (its size on the output, at whole pixels)
+// is sampled without smoothing: the same picture, a cheaper copy for a GL
+// driver that draws on the CPU (a full-screen background every frame).
+void chooseScaleMode(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, float rotation) {
+  int tw = 0, th = 0;
+  float sx = 1, sy = 1;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  SDL_RenderGetScale(r, &sx, &sy);
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+  bool exact = rotation == 0 && std::fabs(dst.w * sx - float(tw)) < 0.01f &&
+               std::fabs(dst.h * sy - float(th)) < 0.01f && whole(dst.x * sx) && whole(dst.y * sy);
+  SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(t, &now) == 0 && now != want) SDL_SetTextureScaleMode(t, want);
+}
+
 void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d, Color tint,
           Uint8 a, bool opaque = false) {
+  chooseScaleMode(r, t, dst, d.rotation);
   // Opaque pictures drawn upright at full alpha need no blending.
   SDL_SetTextureBlendMode(t, opaque && a == 255 && d.rotation == 0 ? SDL_BLENDMODE_NONE
                                                                    : SDL_BLENDMODE_BLEND);
