@@ -18,8 +18,8 @@
 
 namespace {
 
-const bvb::TempFolder& documents() {
-  static const bvb::TempFolder docs("brv-bench");
+const bvt::TempFolder& documents() {
+  static const bvt::TempFolder docs("brv-bench");
   return docs;
 }
 

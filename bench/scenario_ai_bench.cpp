@@ -28,7 +28,7 @@ void ensureDocuments() {
   static bool ready = false;
   if (ready) return;
   ready = true;
-  static const bvb::TempFolder docs("brv-bench-ai");
+  static const bvt::TempFolder docs("brv-bench-ai");
   if (!docs.path().empty()) eng::setDocumentsDir(docs.path());
   eng::settings().newsUrl = "http://127.0.0.1:9/brv_xml.xml";
 }

@@ -70,25 +70,4 @@ inline int waitFor(const Child& c, int timeoutMs) {
   return -1;
 }
 
-// A folder of the test's own under /tmp, removed afterwards.
-class TempRoot {
- public:
-  TempRoot() {
-    char tmpl[] = "/tmp/brv-install-XXXXXX";
-    if (mkdtemp(tmpl)) path_ = tmpl;
-    std::error_code ec;
-    fs::create_directories(path_ / "home", ec);
-  }
-  ~TempRoot() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempRoot(const TempRoot&) = delete;
-  TempRoot& operator=(const TempRoot&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 }  // namespace bvi

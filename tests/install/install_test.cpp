@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "install/child.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ Child spawn(const std::vector<std::string>& argv, const fs::path& logs, const st
 
 class InstallTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_FALSE(temp_.path().empty()); }
-  bvi::TempRoot temp_;
+  void SetUp() override {
+    ASSERT_FALSE(temp_.path().empty());
+    fs::create_directories(root_ / "home");
+  }
+  bvt::TempFolder temp_{"brv-install"};
   const fs::path root_ = temp_.path();
 };
 
