@@ -2,6 +2,7 @@
 // castle screen, the hero information and the battle screen, each laid out
 // as the game draws it from the game's own pictures, with labels that point
 // at what the player touches.
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -180,37 +181,55 @@ void castlePage(Canvas& c) {
   label(c, "Back to the map", 80, 56, 26, 30);
 }
 
+// "Hero Info" as the game lays it out over the map: body and stats at the
+// top left, level and experience below them, the four worn-item boxes at the
+// top right, the pocket's window with its arrows, and "Exit" at the bottom.
 void heroPage(Canvas& c) {
   Screen s(c);
   scenarioScreen(s, false);
-  s.panel(1, 288, 288, 340, 144);
-  s.words("Hero Info", 340, 16, 22);
-  s.body("polandball", {1}, 236, 64, 1.3f);
-  const char* stats[4] = {"Attack: 12.1", "Defense: 8.8", "Inteligence: 6", "Max mana: 30"};
-  for (int k = 0; k < 4; ++k) text(c, stats[k], 316, 44 + 15.f * k, 14, hex(0xffffff));
-  text(c, "Level: 1", 420, 52, 14, hex(0xffffff));
-  text(c, "Experience: 40/100", 420, 67, 13, hex(0xffffff));
-  const char* slots[4] = {"BACK", "HAT", "RIGHT", "LEFT"};
-  const int worn[4] = {0, 3, 9, 0};
-  for (int k = 0; k < 4; ++k) {
-    float x = 250 + (k % 2) * 68.f, y = 132 + (k / 2) * 68.f;
-    s.panel(1, 64, 64, x, y);
-    text(c, slots[k], x, y, 12, withA(hex(0xffffff), 0.5f));
-    if (worn[k]) s.put("img/items/" + std::to_string(worn[k]) + ".png", x, y, {0.75f, 0.75f});
+  const float cx = 336;  // the map dialog's middle
+  s.panel(1, 288, 288, cx, 144);
+  s.words("Hero Info", cx, 14, 22);
+  s.body("polandball", {1}, 218, 58, 1.2f);
+  // Flush-left blocks centred on a line, as the dialog writes them.
+  auto block = [&c](std::initializer_list<const char*> lines, float x, float y) {
+    constexpr float kLine = 16.3f;  // the game font's line at size 14
+    float top = y - kLine * (float(lines.size()) - 1) / 2;
+    for (const char* line : lines) {
+      text(c, line, x + float(textWidth(line, 14)) / 2, top, 14, hex(0xffffff));
+      top += kLine;
+    }
+  };
+  block({"Attack: 12.1", "Defense: 8.8", "Inteligence: 6", "Max mana: 30"}, 242, 60);
+  block({"Level: 1", "Experience: 40/100"}, 200, 126);
+  struct Box {
+    const char* label;
+    float x, y;
+    int worn;
+  };
+  const Box boxes[4] = {{"BACK", 376, 60, 0}, {"HAT", 442, 60, 3}, {"RIGHT", 376, 126, 9}, {"LEFT", 442, 126, 0}};
+  for (const Box& b : boxes) {
+    s.panel(2, 64, 64, b.x, b.y);
+    text(c, b.label, b.x, b.y + 22, 10, withA(hex(0xffffff), 0.5f));
+    if (b.worn) s.put("img/items/" + std::to_string(b.worn) + ".png", b.x, b.y - 4, {0.75f, 0.75f});
   }
-  s.panel(2, 112, 34, 420, 166);
-  s.panel(1, 108, 30, 420, 166);
-  s.words("Exit", 420, 166, 20);
+  const int pocket[2] = {5, 12};
   for (int k = 0; k < 4; ++k) {
-    float x = 268 + 48.f * k, y = 262;
-    s.panel(k == 0 ? 2 : 1, 48, 48, x, y);
-    if (k < 2) s.put("img/items/" + std::to_string(5 + 7 * k) + ".png", x, y, {0.5f, 0.5f});
+    float x = cx + (k - 1.5f) * 54;
+    s.panel(k == 0 ? 2 : 1, 48, 48, x, 206);  // the first one chosen
+    if (k < 2) s.put("img/items/" + std::to_string(pocket[k]) + ".png", x, 206, {0.5f, 0.5f});
   }
-  s.put("img/arrow.png", 226, 262, {1, 1, 0.5f, 0, hex(0xffff00)});
-  s.put("img/arrow.png", 454, 262, {-1, 1, 0.5f, 0, hex(0xffff00)});
-  label(c, "Hold your hero on the map to see this", 130, 104, 228, 70);
-  label(c, "Worn items make it stronger", 110, 178, 244, 176);
-  label(c, "Items found on the map wait here", 120, 232, 262, 258);
+  // Two items fit the window, so both arrows are dimmed.
+  const Col dimmed = hex(0x8c8c8c);
+  s.put("img/arrow.png", cx - 36 * 3.4f, 206, {1, 1, 0.5f, 0, dimmed});
+  s.put("img/arrow.png", cx + 36 * 3.4f, 206, {-1, 1, 0.5f, 0, dimmed});
+  s.panel(2, 128, 32, cx, 258);
+  s.panel(1, 128, 32, cx, 258);
+  s.words("Exit", cx, 258, 20);
+  // The labels keep to the side panel and the dialog's empty corners.
+  label(c, "Hold your hero on the map to see this", 118, 96, 214, 70);
+  label(c, "Worn items make it stronger", 98, 152, 352, 150);
+  label(c, "Items found on the map wait here", 104, 240, 246, 222);
 }
 
 void battlePage(Canvas& c) {
