@@ -220,7 +220,9 @@ struct OnlineLobby {
   int deviceID = 0;  // 1 to 100000000, drawn at the first visit
 
   LobbyPhase phase = LobbyPhase::Off;
-  int host = 0;     // Inviting: the host we invited
+  // Inviting: the host we invited. Confirming: the inviter we confirmed when
+  // it was also our host and we keep hearing its channel (crossed accepts).
+  int host = 0;
   int chosen = 0;   // Confirming: the inviter we confirmed
   int tries = 0;    // connection tries since the last that worked
   bool retrying = false;
@@ -229,6 +231,8 @@ struct OnlineLobby {
   bool listening = false;  // the broker granted our channels
   int visit = 0;  // bumped on every entry and exit: stale timers do nothing
   bool hostLeft = false;  // Inviting: the host said "inactive" since
+  eng::TimerId confirmWait;  // Confirming: the end of the wait for the answer
+  bool noAnswer = false;     // the last wait ended without one (shown until the next touch)
   std::vector<CountryId> countries;  // eligible for the type at tier 5
   std::shared_ptr<eng::Messaging> client;
   // The senders answered with our "active" on this visit: when, when last
@@ -379,7 +383,7 @@ enum : int {
   kGroupScenario = 23,
   kGroupUi = 24,       // button fades, short redraw delays
   kGroupMapEditor = 25,  // the map editor's deferred redraws
-  kGroupOnline = 26,     // the lobby's connection retries
+  kGroupOnline = 26,     // the lobby's connection retries and waits
 };
 
 }  // namespace bv

@@ -19,7 +19,7 @@ namespace bv {
 
 namespace {
 
-constexpr int64_t kEchoMs = 2000;
+constexpr int64_t kEchoMs = kRoundTripMs;
 constexpr int64_t kQuietMs = 2000;
 // Beyond this many senders in one visit (only a flood of made-up devices
 // gets there) new ones are listed but not answered.

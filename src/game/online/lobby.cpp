@@ -2,8 +2,12 @@
 // are invited and confirmed on their own channels. A device makes one match:
 // it invites one host (a new invitation replaces the old one) or confirms one
 // inviter; the host names its chosen inviter in its confirm, that inviter
-// alone answers with the sizes, and both start. A match, the exit and the
-// main menu leave every channel, and messages that still arrive are dropped.
+// alone answers with the sizes, and both start. A host waits a few round
+// trips for the sizes, then is back in the lobby as on entry. Two devices
+// that invited each other may both accept at once: the lower device number
+// then still hears the other's channel and answers its confirm as the
+// inviter, so they meet all the same. A match, the exit and the main menu
+// leave every channel, and messages that still arrive are dropped.
 // The broker holds our "inactive" as the connection's last will, so a device
 // that vanishes (killed, or its network gone) still says goodbye; who gets
 // an "active" back is answers.cpp's.
@@ -58,9 +62,35 @@ void changed(OnlineLobby& lb) {
   if (lb.changed) lb.changed();
 }
 
+// Empty lists and no match begun, as a visit starts.
+void freshLists(OnlineLobby& lb) {
+  lb.aRooms.clear();
+  lb.aInvites.clear();
+  lb.answered.clear();
+  lb.phase = LobbyPhase::Open;
+  lb.host = lb.chosen = 0;
+  lb.hostLeft = false;
+  lb.noAnswer = false;
+}
+
+// The confirmed inviter never sent the sizes: it vanished, or it is the
+// device of an older build that accepted our invitation as we accepted its
+// own. Back in the lobby as on entry, announced again (we missed the common
+// channel meanwhile, so the lists start afresh), and the lobby says so.
+void confirmWaitOver(OnlineLobby& lb) {
+  if (lb.phase != LobbyPhase::Confirming) return;
+  if (lb.host) lb.client->unsubscribe(lobbyChannelOf(lb.host));
+  freshLists(lb);
+  lb.noAnswer = true;
+  lobbyConnect(lb);
+  lobbyAdvertise(lb);
+  changed(lb);
+}
+
 // The match is made: nothing more is heard or said here.
 void matched(OnlineLobby& lb, const LobbyMessage& other, const std::array<int, 5>& sizes) {
   lb.client->close();
+  eng::cancelTimer(lb.confirmWait);
   lb.phase = LobbyPhase::Matched;
   lb.host = lb.chosen = 0;
   if (lb.matched) lb.matched(other.country, other.hero, sizes);
@@ -78,6 +108,7 @@ void connectionLost(OnlineLobby& lb) {
       lb.noConnection)
     return;
   // A half-made match does not survive the loss; the lobby starts over.
+  eng::cancelTimer(lb.confirmWait);
   lb.listening = false;
   lb.phase = LobbyPhase::Open;
   lb.host = lb.chosen = 0;
@@ -151,13 +182,9 @@ void lobbyEnter(OnlineLobby& lb) {
   eng::MessagingOptions options = eng::messagingOptionsFromSettings();
   options.clientId = lobbyChannelOf(lb.deviceID);
   lb.client = std::make_shared<eng::Messaging>(options);
+  eng::cancelTimer(lb.confirmWait);
   lb.countries = eligibleCountries(lb.type, 5);
-  lb.aRooms.clear();
-  lb.aInvites.clear();
-  lb.answered.clear();
-  lb.phase = LobbyPhase::Open;
-  lb.host = lb.chosen = 0;
-  lb.hostLeft = false;
+  freshLists(lb);
   lb.tries = 0;
   lb.retrying = false;
   lb.noConnection = false;
@@ -196,6 +223,7 @@ void sendInvite(OnlineLobby& lb, int host) {
   lb.phase = LobbyPhase::Inviting;
   lb.host = host;
   lb.hostLeft = false;
+  lb.noAnswer = false;
   lb.client->subscribe(lobbyChannelOf(host), onMessage(lb, LobbyChannel::Host), onError(lb));
   say(lb, lobbyChannelOf(host), ours(lb, "invite"));
   changed(lb);
@@ -203,14 +231,29 @@ void sendInvite(OnlineLobby& lb, int host) {
 
 void acceptInvite(OnlineLobby& lb, int inviter) {
   if (!inLobby(lb) || !inList(lb.aInvites, inviter)) return;
-  if (lb.phase == LobbyPhase::Inviting) lb.client->unsubscribe(lobbyChannelOf(lb.host));
+  // The inviter is also the host we invited: it may be accepting our
+  // invitation right now, and then neither would hear the other's confirm.
+  // The lower device number keeps hearing the host's channel and answers its
+  // confirm as an inviter does; the higher waits for the sizes as a host.
+  const bool crossed = lb.phase == LobbyPhase::Inviting && lb.host == inviter;
+  const int keep = crossed && lb.deviceID < inviter ? inviter : 0;
+  if (lb.phase == LobbyPhase::Inviting && !keep) lb.client->unsubscribe(lobbyChannelOf(lb.host));
   leaveCommon(lb);
   LobbyMessage confirm = ours(lb, "confirm");
   confirm.target = inviter;
   say(lb, lobbyChannelOf(lb.deviceID), confirm);
   lb.phase = LobbyPhase::Confirming;
-  lb.host = 0;
+  lb.host = keep;
   lb.chosen = inviter;
+  lb.noAnswer = false;
+  OnlineLobby* p = &lb;
+  std::weak_ptr<int> alive = visitToken(lb);
+  lb.confirmWait = eng::timer(
+      kConfirmWaitMs,
+      [p, alive] {
+        if (!alive.expired()) confirmWaitOver(*p);
+      },
+      kGroupOnline);
   changed(lb);
 }
 
@@ -219,6 +262,7 @@ void lobbyLeave(OnlineLobby& lb, bool announce) {
     say(lb, lobbyCommonChannel(), ours(lb, "inactive"));
   if (lb.retrying) eng::cancelTimer(lb.retry);
   lb.retrying = false;
+  eng::cancelTimer(lb.confirmWait);
   if (lb.client) lb.client->close();
   lb.phase = LobbyPhase::Off;
   lb.host = lb.chosen = 0;
@@ -272,10 +316,12 @@ void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message&
       return;
     }
     case LobbyChannel::Host: {
-      if (lb.phase != LobbyPhase::Inviting || from != lb.host ||
-          m.channel != lobbyChannelOf(lb.host) || msg->target != lb.deviceID)
+      // An inviter, or the lower of two crossed accepters (host is ours then).
+      const bool waiting = lb.phase == LobbyPhase::Inviting || lb.phase == LobbyPhase::Confirming;
+      if (!waiting || from != lb.host || m.channel != lobbyChannelOf(lb.host) ||
+          msg->target != lb.deviceID)
         return;
-      leaveCommon(lb);
+      if (lb.phase == LobbyPhase::Inviting) leaveCommon(lb);  // an accepter has left it
       LobbyMessage answer = ours(lb, "confirm");
       answer.sizes = rollSizes();
       say(lb, lobbyChannelOf(lb.host), answer);

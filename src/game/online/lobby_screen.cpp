@@ -1,7 +1,7 @@
 // The lobby screen: rooms (devices that announced themselves) on the left,
 // invitations on the right, each row with the country, the hero and an
 // accept icon, and at the bottom what the lobby is doing (connecting, the
-// try, an invitation sent). Entering joins the lobby; a redraw only draws.
+// try, an invitation sent, a confirmed inviter that never answered). Entering joins the lobby; a redraw only draws.
 #include <algorithm>
 
 #include "game/battle/battle.h"
@@ -51,6 +51,7 @@ void drawColumn(const std::vector<LobbyMessage>& list, float cx, int pendingId,
 std::string statusOf(const OnlineLobby& lb) {
   if (!lb.listening) return lb.tries == 0 ? "Connecting..." : lobbyTryLine(lb.tries);
   if (lb.phase == LobbyPhase::Inviting && !lb.hostLeft) return "Invitation sent.";
+  if (lb.noAnswer) return lobbyNoAnswerLine();
   return "";
 }
 

@@ -3,6 +3,7 @@
 // players' choices. Only reached with the build setting online = 1.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ void onlineReset();
 constexpr int kMaxDeviceId = 100000000;
 constexpr int kMaxListed = 50;  // rooms, and invitations, at most
 constexpr size_t kMaxLobbyMessage = 512;
+// How long the lobby allows for a message out and its answer back: an
+// "active" within it after our answer is the reply to it. A host that
+// confirmed waits a few of them for the sizes, then is back in the lobby.
+constexpr int64_t kRoundTripMs = 2000;
+constexpr int64_t kConfirmWaitMs = 3 * kRoundTripMs;
 // The five stack sizes the inviter rolls for both devices, each within its
 // bounds; the host refuses sizes outside them.
 constexpr std::array<int, 5> kSizeLo{10, 5, 1, 1, 1}, kSizeHi{15, 15, 10, 10, 10};
@@ -47,6 +53,9 @@ void lobbyLeave(OnlineLobby& lb, bool announce);
 // "Can't establish connection. Try #n/3.": the console's line for the n-th
 // try, which the lobby also shows.
 std::string lobbyTryLine(int n);
+// Shown once a confirmed inviter has not answered in time and the lobby is
+// open again.
+inline const char* lobbyNoAnswerLine() { return "No answer from the other device."; }
 
 // The channels: the common one, a device's own one.
 inline const char* lobbyCommonChannel() { return "lobby-battle"; }
