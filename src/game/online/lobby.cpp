@@ -321,7 +321,7 @@ void handleLobbyMessage(OnlineLobby& lb, LobbyChannel where, const eng::Message&
       if (!waiting || from != lb.host || m.channel != lobbyChannelOf(lb.host) ||
           msg->target != lb.deviceID)
         return;
-      if (lb.phase == LobbyPhase::Inviting) leaveCommon(lb);  // an accepter has left it
+      if (lb.phase == LobbyPhase::Inviting) leaveCommon(lb);  // an accepter left it already
       LobbyMessage answer = ours(lb, "confirm");
       answer.sizes = rollSizes();
       say(lb, lobbyChannelOf(lb.host), answer);
