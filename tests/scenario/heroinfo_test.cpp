@@ -200,6 +200,18 @@ TEST_F(HeroInfoTest, APocketChoiceStaysWithItsHero) {
   bv::heroInfo(1);
   EXPECT_EQ(G().jdsajd2, 0);
   EXPECT_FALSE(bvt::showsText("Switch"));
+
+  // Nor does a choice of the last game follow to the hero of the same id in
+  // the next one.
+  bv::heroInfo(1);
+  bvt::tap(336 - 1.5f * 54, 206);
+  ASSERT_EQ(G().jdsajd2, 1);
+  fresh();
+  hero(1).items = {1};
+  hero(1).pocket = {2};
+  bv::heroInfo(0);
+  EXPECT_EQ(G().jdsajd2, 0);
+  EXPECT_FALSE(bvt::showsText("Switch"));
 }
 
 TEST_F(HeroInfoTest, TheInfoOfAHeroThatIsGoneIsNotDrawn) {

@@ -45,6 +45,9 @@ void resetScenario() {
   g.slSel = {};
   g.slSelCity = 0;
   g.exchangePos = {};
+  // Hero ids repeat too: no pocket choice of the last game's Hero Info.
+  g.jdsajd2 = 0;
+  g.jdsajdId = 0;
 }
 
 // A call ms later through a short transition of the carrier (the back key
