@@ -213,9 +213,8 @@ bool stepFits(const AiStep& s, int p) {
   const GameState& g = G();
   if (g.battle || g.sc_local.turn != p) return false;
   const ScenarioHero* h = heroById(s.hero);
-  if (!h || h->owner != p || h->pos != s.from || !stepOffered(*h, s.px, s.py)) return false;
-  const MapCell* target = scCell(s.to.x, s.to.y);
-  return !(target->code == 1 && target->owner.value_or(0) != p && heroAt(s.to.x, s.to.y) < 0);
+  return h && h->owner == p && h->pos == s.from && stepOffered(*h, s.px, s.py) &&
+         !stepOpensSiege(*h, s.px, s.py);
 }
 
 void armyMoving(int p) {

@@ -53,6 +53,12 @@ bool stepOffered(const ScenarioHero& h, int px, int py) {
   return moveArrowLook(h, tx, ty).shown;
 }
 
+bool stepOpensSiege(const ScenarioHero& h, int px, int py) {
+  const int tx = h.pos.x + px, ty = h.pos.y + py;
+  const MapCell* c = scCell(tx, ty);
+  return c && c->code == 1 && c->owner.value_or(0) != G().sc_local.turn && heroAt(tx, ty) < 0;
+}
+
 int selectedHero() {
   const GameState& g = G();
   const CellXY sel = g.sc_local.selected;
@@ -78,7 +84,7 @@ bool heroMove(const ScTouch& e) {
     prepareBattle2(h.id, g.sc_heroes[other].id, battlegroundOf(target), 0, 0);
     return true;
   }
-  if (target.code == 1 && target.owner.value_or(0) != g.sc_local.turn) {
+  if (stepOpensSiege(h, e.px, e.py)) {
     siegeDialog(e.px, e.py);
     return true;
   }

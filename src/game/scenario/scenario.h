@@ -197,6 +197,9 @@ int cellKind(const MapCell& c);
 // hero on the target only when that arrow is red). The arrows and heroMove
 // both ask this.
 bool stepOffered(const ScenarioHero& h, int px, int py);
+// Whether that step, offered, opens the siege dialog: a castle not the
+// current player's, with no hero on it.
+bool stepOpensSiege(const ScenarioHero& h, int px, int py);
 // Index in sc_heroes of the current player's hero on the selected cell, -1.
 int selectedHero();
 // A move arrow (or a built {Ended, px, py}): attack, siege dialog, or a step
