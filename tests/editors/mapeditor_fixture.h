@@ -2,8 +2,11 @@
 // screen where a player would: tabs, palette cells, view cells, the control
 // column, dialog buttons and selector arrows.
 #pragma once
+#include <array>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/scheduler.h"
@@ -38,6 +41,28 @@ constexpr float kConfirmX = 278, kCancelX = 402, kFootY = 245;
 inline float listRowY(int p) { return 40 + 29.0f * p; }
 constexpr float kDeleteX = 408, kListExitX = 340;
 constexpr float kQuestionCancelX = 150, kYesX = 330, kQuestionY = 220;
+
+// The documents folder's files as the editor leaves them.
+inline bool docExists(const std::string& name) { return std::filesystem::exists(docPath(name)); }
+
+// A row of the stored list "maps".
+inline json entryJson(const std::string& name, const std::string& desc, const std::string& key) {
+  return json::array({name, desc, key, 1, 4, true});
+}
+
+// A stored map file: a W x H grid of fresh cells, castles at the given cells.
+inline json mapJson(int w, int h, std::vector<std::array<int, 3>> castles = {}, bool withMode = true) {
+  std::vector<std::vector<bv::MapCell>> grid(w, std::vector<bv::MapCell>(h, bv::MapCell::fresh()));
+  for (auto [x, y, id] : castles) {
+    bv::MapCell& c = grid[x - 1][y - 1];
+    c.code = 1;
+    c.data = double(id);
+    c.owner = 1;
+  }
+  json j = bv::toJson(bv::MapFile{grid, bv::citiesOfGrid(grid), bv::MapMode{}});
+  if (!withMode) j.erase(2);
+  return j;
+}
 
 class MapEditorTest : public GameTest {
  protected:

@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool docExists(const std::string& name) { return fs::exists(bvt::docPath(name)); }
-
 bool fieldLeft() {
   for (const eng::Obj& o : eng::drawList())
     if (o.kind() == eng::Kind::TextField) return true;
