@@ -167,6 +167,19 @@ TEST_F(MapEditorTest, ABuiltInMapsNameIsRefused) {
     EXPECT_FALSE(docExists("maps"));
     EXPECT_FALSE(docExists("map_" + shouting));
   }
+  // A built-in map loaded into the editor goes by its key, as it always
+  // has: saved unrenamed it is refused too, and lists no second entry under
+  // the built-in map's name.
+  for (int p = 1; p <= (int)builtIns(); ++p) {
+    SCOPED_TRACE(p);
+    loadRow(p);
+    EXPECT_EQ(G().me_map2.name, tables().maps_[p - 1].key);
+    nextSecond();
+    save();
+    EXPECT_TRUE(bvt::showsText("That name belongs to a built-in map."));
+    EXPECT_FALSE(docExists("maps"));
+    EXPECT_EQ(G().maps.size(), builtIns());
+  }
 }
 
 TEST_F(MapEditorTest, AFailedWriteSaysSoAndChangesNoList) {

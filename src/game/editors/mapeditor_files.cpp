@@ -195,9 +195,10 @@ void mapEditorLoad(int p) {
   }
   tidyGrid(file->grid);
   g.me_map = std::move(file->grid);
-  // The entry's own name, so that a save writes over this map again; the key
-  // stands in for a name the info dialog would not take.
-  bool usable = !blank(entry.name) && cleanText(entry.name, kNameMax) == entry.name;
+  // A player's entry keeps its own name, so that a save writes over this map
+  // again. A built-in map goes by its key, which a save refuses, and so does
+  // a name the info dialog would not take.
+  bool usable = entry.own && !blank(entry.name) && cleanText(entry.name, kNameMax) == entry.name;
   g.me_map2.name = usable ? entry.name : entry.key;
   g.me_local = file->mode;
   syncBase();
