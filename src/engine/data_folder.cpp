@@ -38,13 +38,24 @@ std::string takeOverOldFolder(const std::string& old, const std::string& folder)
   fs::create_directories(fs::path(folder).parent_path(), ec);
   fs::rename(old, folder, ec);
   if (ec) {
-    // Another file system: copy, and drop the old folder only once the copy is whole.
+    // Another file system: a copy under a passing name, which takes the
+    // folder's name only once it is whole and on disk, so a start cut short
+    // leaves the old folder in use (and the next start copies again). The
+    // old folder goes last.
+    const std::string part = folder + ".moving";
     ec.clear();
-    fs::copy(old, folder, fs::copy_options::recursive, ec);
+    fs::remove_all(part, ec);
+    ec.clear();
+    fs::copy(old, part, fs::copy_options::recursive, ec);
+    if (!ec) {
+      ::sync();
+      fs::rename(part, folder, ec);
+    }
     if (ec) {
       logLine("cannot move the data folder " + old + " to " + folder + ": " + ec.message() +
               "; the old folder stays in use");
-      fs::remove_all(folder, ec);
+      std::error_code ignored;
+      fs::remove_all(part, ignored);
       return old;
     }
     fs::remove_all(old, ec);

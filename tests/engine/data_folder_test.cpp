@@ -1,6 +1,9 @@
 // The player's data folder: its place for each kind of XDG_DATA_HOME, and
 // the one-time move of the folder earlier versions used.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -90,6 +93,38 @@ TEST_F(OldFolderTest, AFolderThatCannotMoveStaysInUse) {
   const fs::path blocked = share_ / "taken" / "brimvale";
   EXPECT_EQ(eng::takeOverOldFolder(old_.string(), blocked.string()), old_.string());
   EXPECT_EQ(read(old_ / "heroes"), "[1]");
+}
+
+// The old folder on another file system (a tmpfs), where no rename can
+// move it: it is copied whole, a copy an earlier start left half made is
+// not taken for the new folder, and the old folder goes only after.
+TEST_F(OldFolderTest, FromAnotherFileSystemOnlyAWholeCopyBecomesTheFolder) {
+  struct stat here{}, there{};
+  if (::stat("/dev/shm", &there) != 0 || ::stat(root_.c_str(), &here) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  char tmpl[] = "/dev/shm/brv-datafolder-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const struct Elsewhere {
+    fs::path path;
+    ~Elsewhere() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } elsewhere{tmpl};
+  old_ = elsewhere.path / "Brimvale" / "Brimvale";
+  put(old_ / "heroes", "[1]");
+  put(old_ / "maps", "[]");
+  put(old_ / "map_mine", "{}");
+  // What a start killed in the middle of its copy left beside the new folder.
+  put(share_ / "brimvale.moving" / "heroes", "[1]");
+  EXPECT_EQ(takeOver(), new_.string());
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(new_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"heroes", "map_mine", "maps"}));
+  EXPECT_EQ(read(new_ / "maps"), "[]");
+  EXPECT_FALSE(fs::exists(share_ / "brimvale.moving"));
+  EXPECT_FALSE(fs::exists(elsewhere.path / "Brimvale"));
 }
 
 }  // namespace
