@@ -2,24 +2,18 @@
 // benchmark's own start-up.
 #pragma once
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "engine/app.h"
 #include "engine/clock.h"
 #include "engine/services.h"
+#include "support/process_memory.h"
 #include "support/temp_folder.h"
 
 namespace bvb {
 
 // The resident memory of this process; -1 when unknown.
-inline long residentKiB() {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  return -1;
-}
+inline long residentKiB() { return bvt::processStatusKiB("VmRSS"); }
 
 inline void ensureHeadless() {
   static bool ready = false;

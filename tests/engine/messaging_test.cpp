@@ -5,13 +5,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 #include "engine/messaging.h"
 #include "engine/services.h"
 #include "support/local_broker.h"
 #include "support/local_relay.h"
+#include "support/process_memory.h"
 
 namespace {
 
@@ -184,13 +184,6 @@ TEST_F(MessagingTest, OversizedMessagesAreDroppedUnseen) {
   }
 }
 
-long statusKb(const char* key) {
-  std::ifstream f("/proc/self/status");
-  for (std::string line; std::getline(f, line);)
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key) + 1);
-  return -1;
-}
-
 // The broker is told the largest packet we take, so a huge message never
 // reaches this process at all: its peak memory does not move. (Published
 // from a child process, whose buffers are not ours.)
@@ -212,10 +205,10 @@ TEST_F(MessagingTest, AHugeMessageNeverReachesTheProcess) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_EQ(status, 0) << "the child could not publish";
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-    const long before = statusKb("VmRSS:");
+    const long before = bvt::processStatusKiB("VmRSS");
     ASSERT_TRUE(waitFor([&] { return !e.heard.empty(); }));
     EXPECT_EQ(e.heard[0].payload, "after");
-    EXPECT_LT(statusKb("VmHWM:") - before, 4096) << "kB more at the peak";
+    EXPECT_LT(bvt::processStatusKiB("VmHWM") - before, 4096) << "kB more at the peak";
   }
 }
 
