@@ -263,6 +263,18 @@ void copyVisible(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, int flip
   SDL_RenderGeometry(r, t, v, 4, corners, 6);
 }
 
+// How t is sampled by the copy about to be queued. A window's renderer
+// queues the frame's draws and runs them later with each texture's scale
+// mode as it is then, and the GL one sets the mode behind its own note of
+// the bound texture; so the draws queued so far run first, each with the
+// mode it was queued with, and the next copy is one of t.
+void useScaleMode(SDL_Renderer* r, SDL_Texture* t, SDL_ScaleMode want) {
+  SDL_ScaleMode now = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(t, &now) != 0 || now == want) return;
+  SDL_RenderFlush(r);
+  SDL_SetTextureScaleMode(t, want);
+}
+
 // A texture drawn pixel for pixel (its size on the output, at whole pixels)
 // is sampled without smoothing: the same picture, a cheaper copy for a GL
 // driver that draws on the CPU (a full-screen background every frame).
@@ -274,8 +286,7 @@ void chooseScaleMode(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, floa
   auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
   bool exact = rotation == 0 && std::fabs(dst.w * sx - float(tw)) < 0.01f &&
                std::fabs(dst.h * sy - float(th)) < 0.01f && whole(dst.x * sx) && whole(dst.y * sy);
-  SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, now = SDL_ScaleModeLinear;
-  if (SDL_GetTextureScaleMode(t, &now) == 0 && now != want) SDL_SetTextureScaleMode(t, want);
+  useScaleMode(r, t, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void copy(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const ObjectData& d, Color tint,
@@ -311,6 +322,7 @@ void copySliced(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, const Obj
   const float sx[4] = {0, src, tw - src, float(tw)}, sy[4] = {0, src, th - src, float(th)};
   const float dx[4] = {dst.x, dst.x + ex, dst.x + dst.w - ex, dst.x + dst.w};
   const float dy[4] = {dst.y, dst.y + ey, dst.y + dst.h - ey, dst.y + dst.h};
+  useScaleMode(r, t, SDL_ScaleModeLinear);  // the pieces are stretched
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(t, byte(d.fill.r), byte(d.fill.g), byte(d.fill.b));
   SDL_SetTextureAlphaMod(t, a);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/scene_internal.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -147,6 +148,40 @@ TEST_F(RenderTest, AComposedPictureDrawsItsPartsAsOne) {
     }
     SDL_FreeSurface(s);
   }
+}
+
+// A window's renderer queues a frame's draws and runs them together: a text
+// drawn enlarged keeps its smoothing though the same text is drawn pixel for
+// pixel after it in that frame (a copy sampled without smoothing).
+TEST_F(RenderTest, InAWindowEveryCopyKeepsItsOwnSmoothing) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window* window = SDL_CreateWindow("frames", 0, 0, 960, 640, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  auto enlargedText = [r](bool alsoPixelForPixel) {
+    eng::clearScene();
+    eng::newText("Brimvale", 120, 60, 12).setScale(3, 3);
+    // At whole pixels of the 2x output, its size on it: pixel for pixel.
+    eng::Obj plain = eng::newText("Brimvale", 0, 0, 12);
+    plain.setPos(plain.width() / 2 + 10, plain.height() / 2 + 280).setAlpha(alsoPixelForPixel ? 1 : 0);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    eng::detail::drawScene(r, 2, 2);
+    std::vector<Uint32> px(960 * 400);
+    SDL_Rect top{0, 0, 960, 400};
+    SDL_RenderReadPixels(r, &top, SDL_PIXELFORMAT_ARGB8888, px.data(), 960 * 4);
+    return px;
+  };
+  if (r) {
+    const std::vector<Uint32> withBoth = enlargedText(true);
+    EXPECT_TRUE(withBoth == enlargedText(false));
+    eng::detail::releaseRenderer(r);
+    SDL_DestroyRenderer(r);
+  }
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
 }
 
 TEST_F(RenderTest, CachedFramesAreFast) {
