@@ -69,7 +69,7 @@ inline std::vector<std::string> scatteredRows(int size, uint64_t seed, int owner
   auto put = [&](char c, int n) {
     for (int placed = 0; placed < n;) {
       int x = (int)(rng() % size), y = (int)(rng() % (size - 1));
-      if (rows[y][x] != '.' || rows[y + 1][x] != '.') continue;
+      if (rows[y][x] != '.' || rows[y + 1][x] != '.' || (y > 0 && rows[y - 1][x] != '.')) continue;
       rows[y][x] = c;
       ++placed;
     }
