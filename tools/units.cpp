@@ -34,8 +34,8 @@ const Style& style(const std::string& id) {
       {"greeceball", {Hat::Corinthian, Hat::Corinthian, Hat::Corinthian, Melee::Spear, Ranged::Bow, Big::Warrior, Hat::Corinthian, 0x0d5eaf, 0xd9a441, 0}},
       {"byzantineball", {Hat::Conical, Hat::Conical, Hat::Conical, Melee::Sword, Ranged::Bow, Big::Rider, Hat::Conical, 0x6a1b9a, 0xc9b060, 0x5a4a4a}},
       {"serbiaball", {Hat::FieldCap, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0x6b7a4a, 0xc0c6d0, 0xf0ece4}},
-      {"russiaball", {Hat::Ushanka, Hat::Conical, Hat::Ushanka, Melee::Spear, Ranged::Musket, Big::Tank, Hat::None, 0x4a6a3a, 0x9aa0a8, 0x556b3a}},
-      {"britainball", {Hat::Bearskin, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0xc8102e, 0xc0c6d0, 0x2a2a2a}},
+      {"russiaball", {Hat::Ushanka, Hat::Conical, Hat::Ushanka, Melee::Spear, Ranged::Musket, Big::Rider, Hat::Conical, 0x4a6a3a, 0x9aa0a8, 0x6a4a2a}},
+      {"britainball", {Hat::Bearskin, Hat::Kettle, Hat::Kettle, Melee::Sword, Ranged::Bow, Big::Tank, Hat::None, 0xc8102e, 0xc0c6d0, 0x7a7550}},
       {"italyball", {Hat::Feathered, Hat::Galea, Hat::Galea, Melee::Sword, Ranged::Bow, Big::Rider, Hat::GreatHelm, 0x009246, 0xc0c6d0, 0xffffff}},
       {"franceball", {Hat::Bicorne, Hat::Shako, Hat::Shako, Melee::Sword, Ranged::Musket, Big::Rider, Hat::GreatHelm, 0xef4135, 0xd0d4dc, 0x8a5a32}},
       {"spainball", {Hat::Morion, Hat::Morion, Hat::Morion, Melee::Spear, Ranged::Musket, Big::Rider, Hat::Morion, 0xf1bf00, 0xc0c6d0, 0x3a2a22}},
@@ -172,7 +172,7 @@ void drawBig(Canvas& c, const std::string& id) {
   switch (s.big) {
     case Big::Rider: {
       bool hussar = id == "polandball";
-      bool barded = id == "byzantineball" || id == "britainball" || id == "serbiaball" || id == "italyball";
+      bool barded = id == "byzantineball" || id == "serbiaball" || id == "italyball";
       if (hussar) drawWings(c, 14, 20, 1.0f, hex(0xf4f4f4));
       drawHorse(c, 20, 24, 0.82f, hex(s.coat), shade(hex(s.coat), 0.5f), barded, shade(mainColour(id), 1.05f));
       drawBall(c, id, 17, 17, 10.5f, {false});
@@ -214,7 +214,7 @@ void drawBig(Canvas& c, const std::string& id) {
       // the turret is the ball itself, with a hatch on top
       drawBall(c, id, 20, 15, 9, {false});
       inked(c, rrect(18, 5.5f, 4, 1.5f, 1), shade(body, 0.8f), 0.8f);
-      c.fill(star(12, 26, 2.2f, 0.9f, 5), id == "russiaball" ? hex(0xd52b1e) : hex(0xffffff));
+      c.fill(star(12, 26, 2.2f, 0.9f, 5), hex(0xffffff));
       break;
     }
     case Big::Cannon: {
