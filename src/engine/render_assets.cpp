@@ -1,26 +1,18 @@
-// Pictures and the font, independent of any renderer: picture surfaces
-// loaded once per path (and their twice-as-dense variants), the game font
-// opened once per pixel size, text blocks measured and rasterised.
+// Pictures and texts, independent of any renderer: picture surfaces loaded
+// once per path (and their twice-as-dense variants), text blocks measured
+// and rasterised in the fonts of engine/fonts.h.
 #include "engine/render_assets.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/fonts.h"
 #include "engine/services.h"
-
-namespace eng {
-
-std::vector<std::string> fontPlaces() {
-  return {assetPath("fonts/Zurevava.ttf"), "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"};
-}
-
-}  // namespace eng
 
 namespace eng::detail {
 
@@ -84,49 +76,9 @@ const std::string& pictureToDraw(const std::string& rel, float pixelsPerUnit) {
   return it->second;
 }
 
-// ---- the font ------------------------------------------------------------------
-std::map<int, TTF_Font*> gFonts;  // by pixel size
-std::string gFontDir;             // asset folder the fonts were opened from
-std::string gFontPath;
-bool gFontMissing = false;
+// ---- texts ---------------------------------------------------------------------
 std::unordered_map<std::string, std::pair<float, float>> gMeasured;
-
-void closeFonts() {
-  for (auto& [px, f] : gFonts)
-    if (f) TTF_CloseFont(f);
-  gFonts.clear();
-  gMeasured.clear();
-  gFontPath.clear();
-  gFontMissing = false;
-}
-
-TTF_Font* fontAt(int px) {
-  px = std::clamp(px, 1, 512);
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  if (gFontDir != assetDir()) {
-    closeFonts();
-    gFontDir = assetDir();
-  }
-  auto it = gFonts.find(px);
-  if (it != gFonts.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (gFontPath.empty() && !gFontMissing) {
-    for (const std::string& p : fontPlaces()) {
-      if ((f = TTF_OpenFont(p.c_str(), px))) {
-        gFontPath = p;
-        break;
-      }
-    }
-    if (!f) {
-      gFontMissing = true;
-      logLine("font not found; texts are measured roughly and not drawn");
-    }
-  } else if (!gFontPath.empty()) {
-    f = TTF_OpenFont(gFontPath.c_str(), px);
-  }
-  gFonts[px] = f;
-  return f;
-}
+std::string gMeasuredDir;  // asset folder whose font measured them
 
 std::vector<std::string> splitLines(const std::string& s) {
   std::vector<std::string> lines;
@@ -140,53 +92,90 @@ std::vector<std::string> splitLines(const std::string& s) {
   return lines;
 }
 
-// Size in pixels of a block at the font's pixel size.
-void blockPixels(TTF_Font* f, const std::vector<std::string>& lines, int* w, int* h) {
-  *w = 0;
-  for (const auto& l : lines) {
-    int lw = 0, lh = 0;
-    if (!l.empty() && TTF_SizeUTF8(f, l.c_str(), &lw, &lh) == 0) *w = std::max(*w, lw);
+using Runs = std::vector<TextRun>;
+
+// The runs cut after the last character that ends within maxW pixels.
+void cutRuns(Runs& runs, int maxW) {
+  int x = 0;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    std::string& t = runs[r].text;
+    int extent = 0, count = 0;
+    if (x >= maxW) {
+      runs.resize(r);
+      return;
+    }
+    if (TTF_MeasureUTF8(runs[r].font, t.c_str(), maxW - x, &extent, &count) != 0) continue;
+    // count is in characters: cut the run after that many of them.
+    size_t i = 0;
+    for (int n = 0; i < t.size() && n < count; ++n) {
+      ++i;
+      while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    if (i < t.size()) {
+      t.resize(i);
+      runs.resize(t.empty() ? r : r + 1);
+      return;
+    }
+    if (r + 1 < runs.size()) x += runWidth(runs[r]);
   }
-  *h = TTF_FontHeight(f) + int(lines.size() - 1) * TTF_FontLineSkip(f);
 }
 
+// The text's first maxLines lines, each in its runs.
+std::vector<Runs> linesInRuns(const std::string& text, int px, size_t maxLines) {
+  std::vector<std::string> split = splitLines(validUtf8(text));
+  if (split.size() > maxLines) split.resize(maxLines);
+  std::vector<Runs> lines;
+  lines.reserve(split.size());
+  for (std::string& l : split) lines.push_back(fontRuns(std::move(l), px));
+  return lines;
+}
+
+// Height in pixels of a block of n lines at the font's pixel size.
+int blockHeight(TTF_Font* f, size_t n) { return TTF_FontHeight(f) + int(n - 1) * TTF_FontLineSkip(f); }
+
+// One line's runs rasterised side by side onto the block, the line's top at
+// y, its left at 0 or centred.
+void drawLine(SDL_Surface* block, TTF_Font* main, const Runs& runs, int y, Align align) {
+  std::vector<SDL_Surface*> pieces;
+  int lineW = 0;
+  for (const TextRun& r : runs) {
+    SDL_Surface* p = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
+    pieces.push_back(p);
+    if (p) lineW += p->w;
+  }
+  int x = align == Align::Center ? (block->w - lineW) / 2 : 0;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SDL_Surface* p = pieces[i];
+    if (!p) continue;
+    // A line in the game's font alone is copied as is (lines never
+    // overlap); pieces blend, as a glyph may reach into its neighbour's box
+    // and a taller font's into the next line's.
+    bool alone = runs.size() == 1 && runs[0].font == main;
+    SDL_SetSurfaceBlendMode(p, alone ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect at{x, y + runs[i].dy, p->w, p->h};
+    SDL_BlitSurface(p, nullptr, block, &at);
+    x += p->w;
+    SDL_FreeSurface(p);
+  }
+}
 
 // The block rasterised in white at px pixels per line height unit.
 SDL_Surface* rasterise(const std::string& text, int px, Align align) {
-  TTF_Font* f = fontAt(px);
+  TTF_Font* f = mainFont(px);
   if (!f) return nullptr;
-  std::vector<std::string> lines = splitLines(validUtf8(text));
   int skip = TTF_FontLineSkip(f);
   size_t maxLines = std::max(1, (kMaxTextPixels - TTF_FontHeight(f)) / std::max(1, skip) + 1);
-  if (lines.size() > maxLines) lines.resize(maxLines);
-  for (auto& l : lines) {
-    int extent = 0, count = 0;
-    if (l.empty() || TTF_MeasureUTF8(f, l.c_str(), kMaxTextPixels, &extent, &count) != 0) continue;
-    // count is in characters: cut the line after that many of them.
-    size_t i = 0;
-    for (int n = 0; i < l.size() && n < count; ++n) {
-      ++i;
-      while (i < l.size() && (static_cast<unsigned char>(l[i]) & 0xC0) == 0x80) ++i;
-    }
-    l.resize(i);
-  }
-  int w = 0, h = 0;
-  blockPixels(f, lines, &w, &h);
+  std::vector<Runs> lines = linesInRuns(text, px, maxLines);
+  for (Runs& l : lines) cutRuns(l, kMaxTextPixels);
+  int w = 0, h = blockHeight(f, lines.size());
+  for (const Runs& l : lines) w = std::max(w, runsWidth(l));
   if (w <= 0 || h <= 0) return nullptr;
   w = std::min(w, kMaxTextPixels);
   h = std::min(h, kMaxTextPixels);
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) return nullptr;
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-    if (!line) continue;
-    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);  // lines never overlap: copy as is
-    SDL_Rect at{align == Align::Center ? (w - line->w) / 2 : 0, int(i) * skip, line->w, line->h};
-    SDL_BlitSurface(line, nullptr, block, &at);
-    SDL_FreeSurface(line);
-  }
+  for (size_t i = 0; i < lines.size(); ++i) drawLine(block, f, lines[i], int(i) * skip, align);
   return block;
 }
 
@@ -262,23 +251,26 @@ bool imageSize(const std::string& path, float* w, float* h) {
 }
 
 void textSize(const std::string& text, float size, float* w, float* h) {
+  if (gMeasuredDir != assetDir()) {
+    gMeasured.clear();
+    gMeasuredDir = assetDir();
+  }
   std::string key = text;
   key += '\x1f';
   key += std::to_string(size);
-  if (auto it = gMeasured.find(key); it != gMeasured.end() && gFontDir == assetDir()) {
+  if (auto it = gMeasured.find(key); it != gMeasured.end()) {
     *w = it->second.first;
     *h = it->second.second;
     return;
   }
   // Measured at twice the size for finer metrics.
   int px = std::clamp(int(std::lround(size * 2)), 1, 512);
-  TTF_Font* f = fontAt(px);
   std::vector<std::string> lines = splitLines(validUtf8(text));
-  if (f) {
-    int pw = 0, ph = 0;
-    blockPixels(f, lines, &pw, &ph);
+  if (TTF_Font* f = mainFont(px)) {
+    int pw = 0;
+    for (const std::string& l : lines) pw = std::max(pw, lineWidth(l, px));
     *w = pw * size / px;
-    *h = ph * size / px;
+    *h = blockHeight(f, lines.size()) * size / px;
   } else {
     size_t longest = 0;
     for (const auto& l : lines) longest = std::max(longest, l.size());
@@ -349,7 +341,8 @@ void shutdownAssets() {
   gOpaque.clear();
   gDense.clear();
   closeFonts();
-  gFontDir.clear();
+  gMeasured.clear();
+  gMeasuredDir.clear();
 }
 
 }  // namespace eng::detail

@@ -57,6 +57,9 @@ std::string assetPath(const std::string& rel);
 // Where the font of the texts is looked for, in order: the asset folder's
 // own, then the system's.
 std::vector<std::string> fontPlaces();
+// The system's fonts that draw, in this order, the characters the text font
+// lacks (other scripts, symbols); none of them is required.
+std::vector<std::string> fallbackFontPlaces();
 
 // ---- HTTP ----------------------------------------------------------------
 struct HttpReply {

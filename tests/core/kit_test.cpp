@@ -490,6 +490,16 @@ TEST_F(KitTest, FittedTextsShrinkAndAreCutOnlyWhenTheyMust) {
       {"6000 lines", lines, true, true},
       {"empty", "", false, false},
       {"accents", "\xc3\xa9t\xc3\xa9 " + std::string(300, 'e') + "\xc3\xa9", true, true},
+      {"Cyrillic", [] {
+         std::string s;
+         for (int i = 0; i < 60; ++i) s += "Карта Война ";
+         return s;
+       }(), true, true},
+      {"ideographs and Latin", [] {
+         std::string s;
+         for (int i = 0; i < 80; ++i) s += "地图map";
+         return s;
+       }(), true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
