@@ -670,6 +670,13 @@ TEST_F(MenuTest, AFileSetAsideIsSaidOnceOnTheNextFullMenu) {
   EXPECT_EQ(notices(), std::vector<std::string>{"Unreadable data was kept as maps.bad-2"});
   menuDs();
   EXPECT_TRUE(notices().empty());
+  // The back key draws the menu at its press and again at its release: the
+  // line its press showed stays.
+  bvt::writeDoc("heroes", "[");
+  bvt::back();
+  EXPECT_EQ(notices(), std::vector<std::string>{"Unreadable data was kept as heroes.bad-2"});
+  menuDs();
+  EXPECT_TRUE(notices().empty());
 }
 
 }  // namespace

@@ -130,10 +130,18 @@ void versionLines() {
                  eng::Align::Center);
 }
 
+// The back key counts at its press and at its release, and each draws the
+// menu: true while the release draws it.
+bool backReleased = false;
+
 // Backups of the player's files made since the last menu, said once in one
-// line, so that heroes or maps that vanished can be found again.
+// line, so that heroes or maps that vanished can be found again. The back
+// key's release draws the menu as its press did, line and all.
 void keptFilesLine() {
+  static std::vector<std::string> told;  // what the last menu said
   std::vector<std::string> kept = takeKeptFiles();
+  if (kept.empty() && backReleased) kept = told;
+  told = kept;
   if (kept.empty()) return;
   std::string names;
   for (const std::string& k : kept) names += (names.empty() ? "" : ", ") + k;
@@ -261,7 +269,10 @@ void startUp() {
     if (std::optional<NewsRecord> n = newsFromJson(*j)) g.shortRec = *n;
   requestNews();
   eng::setKeyListener([](const eng::KeyEvent& e) {
-    if (e.name == "back") onBackKey();
+    if (e.name != "back") return;
+    backReleased = e.phase == eng::KeyPhase::Up;
+    onBackKey();
+    backReleased = false;
   });
   eng::onAppStart([] {
     if (eng::settings().simulator || !eng::settings().showSplash)
