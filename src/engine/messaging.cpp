@@ -19,12 +19,14 @@
 #include <cctype>
 #include <chrono>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <list>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -76,6 +78,21 @@ bool validPrefix(const std::string& p) {
   for (unsigned char ch : p)
     if (ch < 0x20 || ch == 0x7f || ch == '+' || ch == '#') return false;
   return true;
+}
+
+// Drawn once a run and put at the end of the broker's name of a connection
+// that asks for one: only connections of this run can take that name over.
+// The names a game asks for may be known to others (a lobby's device names
+// are its public channels), and a connection under a name in use pushes the
+// old one off the broker, which then publishes its will.
+const std::string& runMark() {
+  static const std::string mark = [] {
+    std::random_device rd;
+    char text[20];
+    std::snprintf(text, sizeof text, "-%08x%08x", rd(), rd());
+    return std::string(text);
+  }();
+  return mark;
 }
 
 void initLibrary() {
@@ -263,7 +280,7 @@ struct Messaging::Impl {
     }
     notes = std::make_unique<Notes>();
     notes->maxPayload = opt.maxPayload;
-    const std::string name = opt.prefix + opt.clientId;
+    const std::string name = opt.prefix + opt.clientId + runMark();
     m = mosquitto_new(opt.clientId.empty() ? nullptr : name.c_str(), true, notes.get());
     if (!m) {
       fail("cannot create a client");

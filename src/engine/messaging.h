@@ -25,9 +25,10 @@ struct MessagingOptions {
   long connectTimeoutMs = 5000;
   size_t maxPayload = 32 * 1024;  // larger messages are dropped unseen
   // The broker's name for this connection, put after the prefix like the
-  // channels (same rule as a channel name); empty: the library draws one.
-  // A new connection under a name still in use replaces the old one, whose
-  // last will the broker then publishes at once.
+  // channels (same rule as a channel name), with a random part drawn once a
+  // run after it; empty: the library draws one. A new connection of this
+  // run under a name still in use replaces the old one, whose last will the
+  // broker then publishes at once; no other program can take it over.
   std::string clientId;
 };
 // The broker and account of the build settings (mqtt_host, mqtt_port,

@@ -263,6 +263,18 @@ TEST_F(MessagingTest, TheLastWillIsPublishedOnlyWithoutAGoodbye) {
     eng::waitMessaging(200, [] { return false; });
     EXPECT_EQ(willsHeard(), (std::vector<std::string>{"cut off", "old connection", "back"}));
     EXPECT_FALSE(after.setLastWill("a/b", "x"));
+
+    // Another program that knows the name pushes nobody off.
+    {
+      bvt::RawClient stranger(broker_.port(), "svc/device-7");
+      ASSERT_TRUE(stranger.publish("svc/hall", "stranger"));
+    }
+    ASSERT_TRUE(waitFor([&] { return heard.heard.size() >= 4; }));
+    eng::waitMessaging(200, [] { return false; });
+    EXPECT_EQ(willsHeard().back(), "stranger");
+    EXPECT_EQ(heard.heard.size(), 4u) << "no will went out";
+    EXPECT_TRUE(e4.errors.empty());
+    EXPECT_TRUE(after.connected());
   }
 }
 

@@ -126,12 +126,13 @@ class LocalBroker {
 };
 
 // Publishes straight through libmosquitto, blocking until the broker has
-// taken each message (QoS 1): any bytes, retained or not.
+// taken each message (QoS 1): any bytes, retained or not; under a broker
+// name of its choosing when given one.
 class RawClient {
  public:
-  explicit RawClient(int port) {
+  explicit RawClient(int port, const std::string& name = "") {
     mosquitto_lib_init();
-    m_ = mosquitto_new(nullptr, true, this);
+    m_ = mosquitto_new(name.empty() ? nullptr : name.c_str(), true, this);
     mosquitto_publish_callback_set(m_, [](mosquitto*, void* self, int) {
       ++static_cast<RawClient*>(self)->acked_;
     });
