@@ -138,6 +138,24 @@ TEST_F(AlliancesTest, ADoubleTapOnRejectLeavesTheNextOffer) {
   EXPECT_TRUE(bvt::showsText("Player 4"));
 }
 
+TEST_F(AlliancesTest, ADoubleTapOnMakeSendsNothing) {
+  // A date chosen earlier in the game still holds, so "Send" shows at once
+  // where "Make" was touched.
+  G().arrows[bv::kSlotWeek] = 1;
+  openAlliances();
+  bvt::tap(kMakeX, kButtonsY);
+  ASSERT_TRUE(bvt::showsText("Send"));
+  bvt::advance(150);
+  bvt::tap(kMakeX, kButtonsY);
+  EXPECT_TRUE(G().sc_all_o.empty());
+  EXPECT_TRUE(bvt::showsText("Offer Alliance"));
+  // A tap the player meant sends.
+  bvt::advance(1000);
+  bvt::tap(kSendX, kButtonsY);
+  bvt::advance(2);
+  EXPECT_EQ(G().sc_all_o, (std::vector<bv::AllianceOffer>{offer(1, 2, 0, 0, 0, 0, {1, 2, 1, 1})}));
+}
+
 TEST_F(AlliancesTest, TheDetailsInTheSendersTerms) {
   G().sc_all_o = {offer(2, 1, 500, -20, -30, 20, {3, 2, 1, 1})};
   bv::allianceDetails(row(1));
@@ -254,6 +272,7 @@ TEST_F(AlliancesTest, ExpiryDatesSevenToSixtyDaysAhead) {
 TEST_F(AlliancesTest, SendFilesWhatTheScreenShowsOnce) {
   G().arrows[bv::kSlotWeek] = 1;  // day 1 of week 2
   make();
+  bvt::advance(1000);
   bvt::tap(kRightArrow, kGoldY);                      // 100 gold from player 1
   bvt::tap(kLeftArrow, kDailyGoldY);                  // player 2 pays 10 % of its gold
   bvt::tap(236 + 68 + 14.4f, kDateArrowY);            // week 3

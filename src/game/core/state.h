@@ -317,6 +317,7 @@ struct GameState {
   CellXY exchangePos;
   eng::Obj costLine;
   int djf = 0;  // alliance offer: 0 seeds its amount selectors at the next draw
+  int64_t offerOpenedAt = 0;  // alliance offer: clock (ms) when its screen was last seeded
   // Alliances dialog: the sender of the offer in each row of its list, 0 for
   // a row emptied by a reject
   std::vector<int> offerRows;

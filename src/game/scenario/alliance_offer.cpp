@@ -4,6 +4,7 @@
 // the screen opens and whenever the addressee changes.
 #include <algorithm>
 
+#include "engine/clock.h"
 #include "game/core/arrow_slot.h"
 #include "game/core/basic.h"
 #include "game/core/left_text.h"
@@ -16,6 +17,9 @@ namespace {
 // The values stand between their arrows, far enough apart for the longest
 // of them, "-100% of resources".
 constexpr float kX = kMapDialogX, kValueX = 384, kValueSpacing = 2, kLabelX = 208;
+// "Send" lies where "Make" was touched: the second tap of a double tap on
+// "Make" comes sooner than this and sends nothing.
+constexpr int64_t kSendSettleMs = 400;
 
 int clampSlot(int n, int max) { return arrowSlot(n) = std::clamp(arrowSlot(n), 0, std::max(0, max)); }
 
@@ -115,6 +119,7 @@ void allianceMake() {
   const ScenarioPlayer& T = *playerById(t);
   const Share gold = share(me, t, true), minerals = share(me, t, false);
   if (g.djf == 0) {
+    g.offerOpenedAt = eng::nowMs();
     arrowSlot(kSlotOnceGold) = hundreds(T.money);
     arrowSlot(kSlotOnceMinerals) = tens(T.minerals);
     arrowSlot(kSlotDailyGold) = gold.c2;
@@ -162,7 +167,9 @@ void allianceMake() {
   scButton(280, 266, "Exit", 14, [] { displayScenarioAlt(); }, 100);
   if (valid) {
     const AllianceOffer offer{{me, t, expiry, daily, dailyMinerals}, once, onceMinerals};
-    scButton(396, 266, "Send", 14, [offer] { allianceSend(offer); }, 100);
+    scButton(396, 266, "Send", 14, [offer] {
+      if (eng::nowMs() - G().offerOpenedAt >= kSendSettleMs) allianceSend(offer);
+    }, 100);
   }
   g.djf = 1;
 }
