@@ -170,8 +170,22 @@ TEST_F(HeroMoveTest, TheSiegeDialogAndItsChoices) {
   EXPECT_EQ(hero(1).pos, (bv::CellXY{8, 8}));
   EXPECT_EQ(hero(1).stamina, 5);
 
-  // A defended city: a battle on the desert against its garrison, twice tapped.
+  // The choices lie where the arrow towards the castle may have been
+  // touched: the second tap of a double tap on the arrow chooses nothing.
   const float attackY = bvt::findText("Attack city")->y;
+  const float controlY = bvt::findText("Control city")->y;
+  for (float y : {attackY, controlY}) {
+    bvt::advance(bv::kDialogSettleMs - 1);
+    bvt::tap(240, y);
+    EXPECT_FALSE(G().battle.has_value());
+    EXPECT_EQ(hero(1).pos, (bv::CellXY{8, 8}));
+    EXPECT_TRUE(bvt::showsText("Siege"));
+    fresh();
+    toCastle();
+  }
+
+  // A defended city: a battle on the desert against its garrison, twice tapped.
+  bvt::advance(bv::kDialogSettleMs);
   bvt::tap(240, attackY);
   bvt::tap(240, attackY);
   ASSERT_TRUE(G().battle.has_value());
@@ -185,6 +199,7 @@ TEST_F(HeroMoveTest, TheSiegeDialogAndItsChoices) {
   fresh();
   bv::cityById(2)->army = bv::Army{};
   toCastle();
+  bvt::advance(bv::kDialogSettleMs);
   bvt::tap(240, attackY);
   bvt::tap(240, attackY);
   EXPECT_EQ(bv::cityById(2)->owner, 1);
@@ -202,7 +217,7 @@ TEST_F(HeroMoveTest, TheSiegeDialogAndItsChoices) {
   // the selection stays on the cell it left.
   fresh();
   toCastle();
-  const float controlY = bvt::findText("Control city")->y;
+  bvt::advance(bv::kDialogSettleMs);
   bvt::tap(240, controlY);
   bvt::tap(240, controlY);
   EXPECT_EQ(hero(1).pos, (bv::CellXY{9, 8}));

@@ -94,6 +94,7 @@ TEST_F(PlayTest, TakeTheRivalCastleBeatItsHeroAndWinAtTheEndOfTheTurn) {
 
   walk(1, 0);  // towards castle 2: the siege dialog
   ASSERT_TRUE(bvt::showsText("Siege"));
+  bvt::advance(bv::kDialogSettleMs);
   bvt::tap(240, bvt::findText("Attack city")->y);
   EXPECT_EQ(G().battle->city[1], 2);
   autoplayToTheMap();

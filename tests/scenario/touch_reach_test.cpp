@@ -156,6 +156,7 @@ TEST_F(ComputersTurnTest, APersonsTouchActsForNobodyButTheEndTurnIconEndsTheTurn
     at(1, 8, 8);  // beside the person's castle at (9, 8)
     G().sc_local.selected = {8, 8};
     bv::siegeDialog(1, 0);
+    bvt::advance(bv::kDialogSettleMs);  // past the double tap's guard
   };
   std::vector<Covered> cases = {
       {"the alliance icon", map, 146, 268},

@@ -318,6 +318,7 @@ struct GameState {
   eng::Obj costLine;
   int djf = 0;  // alliance offer: 0 seeds its amount selectors at the next draw
   int64_t offerOpenedAt = 0;  // alliance offer: clock (ms) when its screen was last seeded
+  int64_t siegeOpenedAt = 0;  // siege dialog: clock (ms) when it was last drawn
   // Alliances dialog: the sender of the offer in each row of its list, 0 for
   // a row emptied by a reject
   std::vector<int> offerRows;

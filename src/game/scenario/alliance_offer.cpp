@@ -17,9 +17,6 @@ namespace {
 // The values stand between their arrows, far enough apart for the longest
 // of them, "-100% of resources".
 constexpr float kX = kMapDialogX, kValueX = 384, kValueSpacing = 2, kLabelX = 208;
-// "Send" lies where "Make" was touched: the second tap of a double tap on
-// "Make" comes sooner than this and sends nothing.
-constexpr int64_t kSendSettleMs = 400;
 
 int clampSlot(int n, int max) { return arrowSlot(n) = std::clamp(arrowSlot(n), 0, std::max(0, max)); }
 
@@ -168,7 +165,8 @@ void allianceMake() {
   if (valid) {
     const AllianceOffer offer{{me, t, expiry, daily, dailyMinerals}, once, onceMinerals};
     scButton(396, 266, "Send", 14, [offer] {
-      if (eng::nowMs() - G().offerOpenedAt >= kSendSettleMs) allianceSend(offer);
+      // "Send" lies where "Make" was touched.
+      if (settledSince(G().offerOpenedAt)) allianceSend(offer);
     }, 100);
   }
   g.djf = 1;

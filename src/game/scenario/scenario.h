@@ -153,6 +153,11 @@ bool computersTurn();
 // person (the computer player answers no dialog).
 Button scButton(float x, float y, const std::string& text, float fontSize,
                 std::function<void()> action, float width = 0, float height = 0);
+// A dialog whose buttons lie where the control that opened it was touched
+// (the siege dialog, the offer's "Send") ignores them until this long after
+// it opened, so the second tap of a double tap chooses nothing.
+constexpr int64_t kDialogSettleMs = 400;
+bool settledSince(int64_t openedAtMs);
 // The turn passes (no drawing, no computer player): the selection is
 // cleared, the next living player moves and a new day begins when the turn
 // wraps. False when nobody is left alive (the turn stays where it was).

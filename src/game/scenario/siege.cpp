@@ -3,6 +3,7 @@
 // "Control city" (stand on the castle without taking the city).
 #include <cstdlib>
 
+#include "engine/clock.h"
 #include "game/battle/battle.h"
 #include "game/core/basic.h"
 #include "game/scenario/castle.h"
@@ -53,8 +54,15 @@ void siegeDialog(int px, int py) {
     const int holder = s.castle->owner.value_or(0);
     displayNewImage("img/map/building/1.png", 240, 110).setScale(2.5f, 2.5f).setFill(ownerColour(holder));
   }
-  scButton(240, 200, "Control city", 16, [px, py] { doControlCity(px, py); });
-  scButton(240, 244, "Attack city", 16, [px, py] { doAttackCity(px, py); });
+  // The choices lie where the arrow towards the castle may have been
+  // touched: a double tap on the arrow neither attacks nor takes control.
+  G().siegeOpenedAt = eng::nowMs();
+  scButton(240, 200, "Control city", 16, [px, py] {
+    if (settledSince(G().siegeOpenedAt)) doControlCity(px, py);
+  });
+  scButton(240, 244, "Attack city", 16, [px, py] {
+    if (settledSince(G().siegeOpenedAt)) doAttackCity(px, py);
+  });
 }
 
 void doAttackCity(int px, int py) {

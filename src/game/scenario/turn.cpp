@@ -4,6 +4,7 @@
 // once a week, the calendar rolls over and alliances expire.
 #include <algorithm>
 
+#include "engine/clock.h"
 #include "game/core/basic.h"
 #include "game/data/tables.h"
 #include "game/scenario/scenario.h"
@@ -144,6 +145,8 @@ Button scButton(float x, float y, const std::string& text, float fontSize,
     if (!computersTurn()) action();
   }, width, height);
 }
+
+bool settledSince(int64_t openedAtMs) { return eng::nowMs() - openedAtMs >= kDialogSettleMs; }
 
 bool castleTouch(const ScTouch& e) {
   if (e.phase != eng::Phase::Ended) return true;
