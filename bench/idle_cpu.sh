@@ -88,7 +88,7 @@ stop
 
 start credits
 touch_at 95 284  # "Credits!"
-sleep 1
+sleep 20  # until the climbing rows fill the screen, as they then stay
 echo "credits: $(cpu_over 10) % of one core over 10 s"
 stop
 

@@ -129,6 +129,17 @@ void chooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
 }
 
+// On a machine without a graphics card the GL renderer runs on Mesa's
+// software rasteriser, which by default starts a drawing thread for every
+// core and wakes them all for each frame. A 480 x 320 screen, even stretched
+// over a large window, needs only a few: the rest would spin in every frame
+// for nothing. A count the user chose stays; a real graphics card never reads
+// it.
+void fewSoftwareDrawingThreads() {
+  if (const char* asked = SDL_getenv("LP_NUM_THREADS"); asked && *asked) return;
+  SDL_setenv("LP_NUM_THREADS", "4", 1);
+}
+
 // Where a display was looked for, for the reason a window cannot open.
 std::string noDisplayWhy() {
   std::string out;
@@ -171,7 +182,10 @@ bool initApp(const AppConfig& cfg, std::string* why) {
     return false;
   };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  if (!cfg.headless) chooseVideoDrivers();
+  if (!cfg.headless) {
+    chooseVideoDrivers();
+    fewSoftwareDrawingThreads();
+  }
   Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS | (cfg.headless ? 0 : SDL_INIT_VIDEO);
   if (SDL_Init(flags) != 0) {
     std::string reason = cfg.headless ? std::string("cannot start SDL: ") + SDL_GetError()

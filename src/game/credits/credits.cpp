@@ -49,6 +49,9 @@ constexpr float kSpacing = 96;
 constexpr int64_t kFrameMs = 33;  // the slow climb looks smooth at 30 frames a second
 // The night sky under its half-transparent panel, made once into one picture.
 constexpr const char* kSky = "composed/credits_sky.png";
+// A row's panel, stretched once to its size: drawn pixel for pixel, it costs
+// a software renderer far less than stretching it again on every frame.
+constexpr const char* kRowPanel = "composed/credits_row.png";
 
 // Straight up to the top at the one speed, so the rows keep their spacing.
 void climb(eng::Obj o, std::function<void()> done = {}) {
@@ -65,7 +68,8 @@ void climb(eng::Obj o, std::function<void()> done = {}) {
 void buildRow(int i, float y) {
   GameState& g = G();
   const CreditRow& r = kRows[i - 1];
-  eng::Obj panel = panelPicture(440, 72, 240, y, 1, 64);
+  eng::Obj panel = displayNewImage(kRowPanel, 240, y, 64);
+  panel.setCover();
   panel.setAlpha(0.5f);
   std::string link = r.link;
   // The picture and texts have no handler: touches on them reach the panel.
@@ -115,6 +119,7 @@ void credits() {
   eng::composePicture(kSky, 480, 320,
                       {{"img/background/menu_7.png", 240, 160, 480, 320, 1},
                        {"img/gui_320x160_1.png", 240, 160, 480, 320, 0.5f}});
+  eng::composePicture(kRowPanel, 440, 72, {{"img/gui_320x160_1.png", 220, 36, 440, 72, 1}});
   displayNewImage(kSky, 240, 160, 63);
   for (int i = 1; i <= 8; ++i) buildRow(i, 320 + kSpacing * i);
 }
