@@ -157,15 +157,23 @@ TEST_F(MapEditorTest, ABuiltInMapsNameIsRefused) {
   const std::string builtIn = tables().maps_[0].key;
   std::string before = bvt::readDoc("map_" + builtIn);
   ASSERT_FALSE(before.empty());
-  std::string shouting = builtIn;
-  for (char& ch : shouting) ch = (char)std::toupper((unsigned char)ch);
-  for (const std::string& name : {builtIn, shouting}) {
+  auto shout = [](std::string s) {
+    for (char& ch : s) ch = (char)std::toupper((unsigned char)ch);
+    return s;
+  };
+  // Its key, and the name the lists show it by, in any case.
+  const std::string shown = tables().maps_[0].name;
+  for (const std::string& name : {builtIn, shout(builtIn), shown, shout(shown)}) {
+    SCOPED_TRACE(name);
     setInfo(name, "");
     save();
     EXPECT_TRUE(bvt::showsText("That name belongs to a built-in map."));
     EXPECT_EQ(bvt::readDoc("map_" + builtIn), before);
     EXPECT_FALSE(docExists("maps"));
-    EXPECT_FALSE(docExists("map_" + shouting));
+    if (name != builtIn) {
+      EXPECT_FALSE(docExists("map_" + name));
+    }
+    nextSecond();
   }
   // A built-in map loaded into the editor goes by its key, as it always
   // has: saved unrenamed it is refused too, and lists no second entry under

@@ -56,6 +56,13 @@ bool keyIn(const std::vector<MapListEntry>& entries, const std::string& key) {
 
 bool builtInKey(const std::string& key) { return keyIn(tables().maps_, key); }
 
+// A built-in map's shown name: a new map under it would be listed twice.
+bool builtInName(const std::string& name) {
+  const auto& maps = tables().maps_;
+  return std::any_of(maps.begin(), maps.end(),
+                     [&](const MapListEntry& e) { return sameIgnoringCase(e.name, name); });
+}
+
 // The key a player's entry of this very name already has: a save under the
 // same name again writes over that map.
 std::optional<std::string> listedKey(const std::string& name) {
@@ -223,7 +230,8 @@ void mapEditorSave() {
   const MapDraft& d = g.me_map2;
   std::optional<std::string> listed = listedKey(d.name);
   std::string key = listed ? *listed : mapKeyOf(d.name);
-  if (builtInKey(key)) {
+  // A map the player already has under such a name keeps being saved there.
+  if (builtInKey(key) || (!listed && builtInName(d.name))) {
     editorNotice("That name belongs to a built-in map.");
     return;
   }
