@@ -206,6 +206,33 @@ TEST_F(ScreenTest, SkipDialogEndsTheTurnOnlyWhenNothingIsPending) {
   EXPECT_FALSE(showsText("Do you want\nto skip your turn?"));
 }
 
+// One question at a time: the other icon, or the same one again, replaces
+// the open dialog instead of stacking a second panel over it.
+TEST_F(ScreenTest, ANewQuestionReplacesTheOpenOne) {
+  buildField({"P3:12 . . . . . . . . . r3:9", ". . . . . . . . . . .", ". . . . . . . . . . ."});
+  bv::displayBattle();
+  auto& g = bv::G();
+  const struct {
+    float x;
+    const char* question;
+  } taps[] = {{22, "Do you want\nto skip your turn?"},
+              {58, "Do you want\nto turn on autoplay?"},
+              {58, "Do you want\nto turn on autoplay?"},
+              {22, "Do you want\nto skip your turn?"}};
+  for (const auto& t : taps) {
+    tap(t.x, 22);
+    const auto& dialog = g.img_array[61];
+    EXPECT_EQ(std::count_if(dialog.begin(), dialog.end(),
+                            [](const eng::Obj& o) { return o.contentWidth() == 200; }),
+              1)
+        << t.question;
+    EXPECT_TRUE(showsText(t.question));
+  }
+  EXPECT_FALSE(showsText("Do you want\nto turn on autoplay?"));
+  tap(284, 194);
+  EXPECT_EQ(g.battle->side, 2);
+}
+
 // The field stays live under an open dialog. Its cancel during an action's
 // animation closes it but keeps the input held: the side gets no second
 // strike while the first one's text (or its move) is still running.

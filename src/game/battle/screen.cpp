@@ -150,6 +150,7 @@ void drawShade(int row, int col, bool live) {
 // of that action and let the side act a second time.
 void confirmDialog(const std::string& question, void (*onAccept)()) {
   const int serial = turnSerial();
+  cleanImg(kDialogLayer);  // one question at a time: a new one replaces the open one
   eng::Obj p = gui(200, 128, 240, 160, "", 1, kDialogLayer);
   p.setAlpha(0.8f);
   displayNewText(question, 240, 132, "", 20, kDialogLayer, eng::Align::Center);
