@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/battle_fixture.h"
+#include "game/tutorial/overlay.h"
 #include "tutorial/tutorial_fixture.h"
 
 namespace {
@@ -10,10 +11,12 @@ namespace {
 using namespace bvt;
 using Cells = std::set<std::pair<int, int>>;  // {column, row}
 
-// A pictured field as the tutorial's own battle at a step.
+// A pictured field as the tutorial's own battle at a step, holding the
+// battle's hooks as its start does.
 void tutorialField(const std::vector<std::string>& rows, int step) {
   buildField(rows, FieldOptions{.controller = {0, 1}});
   bv::G().battle->tutorial = true;
+  bv::takeBattleHooks();
   bv::G().tutorialStep = step;
 }
 

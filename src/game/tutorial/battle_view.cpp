@@ -31,7 +31,6 @@ bool stackTakes(int step, int row, int col) {
 }  // namespace
 
 void displayBattleTUT() {
-  takeBattleHooks();  // whenever its battle is on screen, the battle's hooks are the tutorial's
   const int step = G().tutorialStep;
   BattleView v;
   v.controls = false;

@@ -47,9 +47,10 @@ bool battleStepCanGoOn(int step);
 // The tutorial's battle is live, the person is to move and nothing the back
 // key cut off is pending.
 bool tutorialBattleResumable();
-// The tutorial's rolls in; the game's own generator goes on where it was
-// left when they go out with the battle's hooks.
-void enterTutorialRolls();
+// The tutorial's battle in (its rolls and the battle's hooks, at its start
+// and when it is resumed) and out; the game's own generator goes on where it
+// was left.
+void enterTutorialBattle();
 void leaveTutorialBattle();
 // The battle's hook points taken by the tutorial's rules, and let go.
 void takeBattleHooks();

@@ -87,7 +87,8 @@ bool battleStepCanGoOn(int step) {
   }
 }
 
-void enterTutorialRolls() {
+void enterTutorialBattle() {
+  takeBattleHooks();
   auto& g = G();
   // The game's generator gives the seed it goes on from afterwards.
   if (!g.tutGameSeed)
@@ -107,7 +108,7 @@ void tutorialLeft() { leaveTutorialBattle(); }
 
 void startTutorialBattle() {
   auto& g = G();
-  enterTutorialRolls();
+  enterTutorialBattle();
   g.battle = freshBattle();
   g.battle->tutorial = true;
   auto& a = g.arrows;
@@ -115,7 +116,6 @@ void startTutorialBattle() {
   a[5] = 0;   // "One-tier"
   a[52] = 0;  // side 1: a person
   a[53] = 1;  // side 2: the computer
-  takeBattleHooks();
   startBattle();
 }
 

@@ -169,7 +169,7 @@ void continueTutorial() {
   auto& g = G();
   if (g.tutorialStep >= 8 && g.tutorialStep <= 15 && !tutorialBattleResumable())
     g.tutorialStep = 7;
-  if (g.tutorialStep >= 8 && g.tutorialStep <= 15) enterTutorialRolls();
+  if (g.tutorialStep >= 8 && g.tutorialStep <= 15) enterTutorialBattle();
   startTutorial();
 }
 
