@@ -18,6 +18,11 @@ constexpr int kTopLayer = kMapTopLayer;
 
 using Grid = std::vector<std::vector<MapCell>>;
 
+// Whether a map cell lies in the 9 x 9 window around the camera.
+bool inWindow(CellXY cell, int cx, int cy) {
+  return std::abs(cell.x - cx) <= 4 && std::abs(cell.y - cy) <= 4;
+}
+
 eng::Obj cellPicture(const std::string& path, int x, int y, float sx, float sy, int layer) {
   eng::Obj o = displayNewImage(path, sx, sy, layer);
   o.setNum("cx", x).setNum("cy", y);
@@ -104,7 +109,7 @@ void drawArrows(const ScenarioHero& h, int cx, int cy) {
     int tx = h.pos.x + d.dx, ty = h.pos.y + d.dy;
     // A target outside the window would put its arrow under the side panel
     // or the money bar, or off the screen: no arrow the player cannot see.
-    if (std::abs(tx - cx) > 4 || std::abs(ty - cy) > 4) continue;
+    if (!inWindow({tx, ty}, cx, cy)) continue;
     ArrowLook look = moveArrowLook(h, tx, ty);
     const float x = windowX(tx - cx + 5), y = windowY(ty - cy + 5);
     if (look.tinted && std::max({look.tint.r, look.tint.g, look.tint.b}) < 0.5f)
@@ -262,7 +267,7 @@ void displayScenarioMap() {
 
   const ScenarioHero* chosen = nullptr;
   for (const ScenarioHero& hero : g.sc_heroes) {
-    if (std::abs(hero.pos.x - cx) > 4 || std::abs(hero.pos.y - cy) > 4) continue;
+    if (!inWindow(hero.pos, cx, cy)) continue;
     bool selected = hero.pos == g.sc_local.selected;
     drawHero(hero, windowX(hero.pos.x - cx + 5), windowY(hero.pos.y - cy + 5), selected);
     if (selected) chosen = &hero;
