@@ -1,6 +1,7 @@
 // The shared game tables and the values they hold when the game loads.
 #include "game/core/state.h"
 
+#include "game/data/colours.h"
 #include "game/data/tables.h"
 
 namespace bv {
@@ -26,9 +27,8 @@ void resetGameState() {
 
 void restoreOwnerColours() {
   GameState& g = G();
-  const auto& colors = tables().colors;
-  for (size_t i = 0; i < g.colors.size() && i < colors.size(); ++i)
-    g.colors[i] = {colors[i].r, colors[i].g, colors[i].b};
+  for (size_t i = 0; i < g.colors.size() && i < tables().colors.size(); ++i)
+    g.colors[i] = ownerTableColour((int)i);
 }
 
 }  // namespace bv
