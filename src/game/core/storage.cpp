@@ -35,10 +35,14 @@ namespace {
 // The backups made since the main menu last said so.
 std::vector<std::string>& keptFiles() { return G().keptFiles; }
 
+std::string backupName(const std::string& filename, int n) {
+  return filename + ".bad-" + std::to_string(n);
+}
+
 // The first free backup name of a file, "" when none is free.
 std::string freeBackupName(const std::string& filename, int* n) {
   for (*n = 1; *n < 100000; ++*n) {
-    std::string backup = filename + ".bad-" + std::to_string(*n);
+    std::string backup = backupName(filename, *n);
     if (!eng::fileExists(backup)) return backup;
   }
   return "";
@@ -77,7 +81,7 @@ bool keepListIfChanged(const std::string& filename, const json& read) {
   // A save tried again after a failed write (or a kill) finds its copy
   // already kept.
   if (n > 1) {
-    std::string previous = filename + ".bad-" + std::to_string(n - 1);
+    std::string previous = backupName(filename, n - 1);
     auto bytes = eng::readFile(previous);
     if (bytes && bytes == eng::readFile(filename)) {
       kept(filename, previous);
