@@ -37,6 +37,8 @@ void displayMapEditoralt();
 // True when the screen was redrawn.
 bool displayMapEditor(bool forced = false);
 void displayMap();
+// The 9 x 9 window's centre (me_map2.cx, cy) kept where the window is all map.
+void keepWindowInMap();
 void mapEditorDirections(int dx, int dy);
 void mapEditorChoose(int tab);
 void mapEditorChoose2(int entry);

@@ -216,9 +216,7 @@ void mapEditorLoad(int p) {
   // A hand-edited id at the top of the range gives no next one past it.
   if (highest < std::numeric_limits<int>::max())
     g.me_map2.nextCity = std::max(g.me_map2.nextCity, highest + 1);
-  MapDraft& d = g.me_map2;
-  d.cx = std::clamp(d.cx, 5, gridW() - 4);
-  d.cy = std::clamp(d.cy, 5, gridH() - 4);
+  keepWindowInMap();
   g.me_dialog = 0;
   displayMapEditoralt();
 }

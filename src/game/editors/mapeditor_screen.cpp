@@ -279,9 +279,7 @@ void mapGen(int /*xx*/, int /*yy*/) {
   if (g.me_map2.name.empty()) g.me_map2.name = "nothing" + std::to_string(eng::rnd(1, 1000));
   if (g.me_map.empty())
     g.me_map.assign(kFreshSide, std::vector<MapCell>(kFreshSide, MapCell::fresh()));
-  MapDraft& d = g.me_map2;
-  d.cx = std::clamp(d.cx, 5, gridW() - 4);
-  d.cy = std::clamp(d.cy, 5, gridH() - 4);
+  keepWindowInMap();
   g.me_dialog = 0;
   g.me_deleting = false;
   displayMapEditoralt();
@@ -340,12 +338,19 @@ void displayMap() {
   drawScrollArrows();
 }
 
+void keepWindowInMap() {
+  MapDraft& d = G().me_map2;
+  d.cx = std::clamp(d.cx, 5, std::max(5, gridW() - 4));
+  d.cy = std::clamp(d.cy, 5, std::max(5, gridH() - 4));
+}
+
 void mapEditorDirections(int dx, int dy) {
   MapDraft& d = G().me_map2;
+  d.cx += dx;
+  d.cy += dy;
   // Two releases before the redraw that dims an arrow at its end: the
   // window still stays inside the map.
-  d.cx = std::clamp(d.cx + dx, 5, std::max(5, gridW() - 4));
-  d.cy = std::clamp(d.cy + dy, 5, std::max(5, gridH() - 4));
+  keepWindowInMap();
   displayMapEditoralt();
 }
 
