@@ -12,7 +12,6 @@
 #include <climits>
 
 #include "engine/clock.h"
-#include "engine/scheduler.h"
 #include "game/online/lobby_internal.h"
 
 namespace bv {
@@ -53,14 +52,7 @@ void payOwed(OnlineLobby& lb) {
 void checkOwedIn(OnlineLobby& lb, int64_t ms) {
   if (lb.owedCheck) return;
   lb.owedCheck = true;
-  OnlineLobby* p = &lb;
-  std::weak_ptr<int> alive = visitToken(lb);
-  eng::timer(
-      ms,
-      [p, alive] {
-        if (!alive.expired()) payOwed(*p);
-      },
-      kGroupOnline);
+  laterThisVisit(lb, ms, payOwed);
 }
 
 }  // namespace

@@ -121,18 +121,13 @@ void connectionLost(OnlineLobby& lb) {
   }
   lb.retrying = true;
   const int n = lb.tries;
-  OnlineLobby* p = &lb;
-  std::weak_ptr<int> alive = visitToken(lb);
-  lb.retry = eng::timer(
-      kRetryMs[n - 1],
-      [p, alive, n] {
-        if (alive.expired() || !p->retrying) return;
-        p->retrying = false;
-        lobbyConnect(*p);
-        lobbyAdvertise(*p);
-        eng::logLine(lobbyTryLine(n));
-      },
-      kGroupOnline);
+  lb.retry = laterThisVisit(lb, kRetryMs[n - 1], [n](OnlineLobby& l) {
+    if (!l.retrying) return;
+    l.retrying = false;
+    lobbyConnect(l);
+    lobbyAdvertise(l);
+    eng::logLine(lobbyTryLine(n));
+  });
   redrawSoon(lb);  // the try shows, a half-made match is undone
 }
 
@@ -151,6 +146,17 @@ eng::MessageFn onMessage(OnlineLobby& lb, LobbyChannel where) {
 std::weak_ptr<int> visitToken(OnlineLobby& lb) {
   if (!lb.alive) lb.alive = std::make_shared<int>(lb.visit);
   return lb.alive;
+}
+
+eng::TimerId laterThisVisit(OnlineLobby& lb, int64_t ms, std::function<void(OnlineLobby&)> fn) {
+  OnlineLobby* p = &lb;
+  std::weak_ptr<int> alive = visitToken(lb);
+  return eng::timer(
+      ms,
+      [p, alive, fn = std::move(fn)] {
+        if (!alive.expired()) fn(*p);
+      },
+      kGroupOnline);
 }
 
 void redrawSoon(OnlineLobby& lb) {
@@ -246,14 +252,7 @@ void acceptInvite(OnlineLobby& lb, int inviter) {
   lb.host = keep;
   lb.chosen = inviter;
   lb.noAnswer = false;
-  OnlineLobby* p = &lb;
-  std::weak_ptr<int> alive = visitToken(lb);
-  lb.confirmWait = eng::timer(
-      kConfirmWaitMs,
-      [p, alive] {
-        if (!alive.expired()) confirmWaitOver(*p);
-      },
-      kGroupOnline);
+  lb.confirmWait = laterThisVisit(lb, kConfirmWaitMs, confirmWaitOver);
   changed(lb);
 }
 
