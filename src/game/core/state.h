@@ -229,7 +229,6 @@ struct OnlineLobby {
   eng::TimerId retry;
   bool noConnection = false;
   bool listening = false;  // the broker granted our channels
-  int visit = 0;  // bumped on every entry and exit: stale timers do nothing
   bool hostLeft = false;  // Inviting: the host said "inactive" since
   eng::TimerId confirmWait;  // Confirming: the end of the wait for the answer
   bool noAnswer = false;     // the last wait ended without one (shown until the next touch)
@@ -244,7 +243,8 @@ struct OnlineLobby {
   std::unordered_map<int, Answered> answered;
   bool owedCheck = false;  // a timer looks at the owed answers
   bool redrawQueued = false;
-  std::shared_ptr<int> alive;  // held while the visit lasts; later callbacks see it gone
+  // Held from entry to exit: timers and callbacks of an earlier visit see it gone.
+  std::shared_ptr<int> alive;
   // The lists or the connection changed (the screen redraws).
   std::function<void()> changed;
   // A match: the other device's country and hero, and the shared sizes.

@@ -144,7 +144,7 @@ eng::MessageFn onMessage(OnlineLobby& lb, LobbyChannel where) {
 }  // namespace
 
 std::weak_ptr<int> visitToken(OnlineLobby& lb) {
-  if (!lb.alive) lb.alive = std::make_shared<int>(lb.visit);
+  if (!lb.alive) lb.alive = std::make_shared<int>();
   return lb.alive;
 }
 
@@ -197,8 +197,7 @@ void lobbyEnter(OnlineLobby& lb) {
   lb.listening = false;
   lb.owedCheck = false;
   lb.redrawQueued = false;
-  ++lb.visit;
-  lb.alive = std::make_shared<int>(lb.visit);
+  lb.alive = std::make_shared<int>();
   lb.client->setLastWill(lobbyCommonChannel(), lobbyMessageText(ours(lb, "inactive")));
   lobbyConnect(lb);
   lobbyAdvertise(lb);
@@ -266,7 +265,6 @@ void lobbyLeave(OnlineLobby& lb, bool announce) {
   lb.phase = LobbyPhase::Off;
   lb.host = lb.chosen = 0;
   lb.listening = false;
-  ++lb.visit;
   lb.alive.reset();
   lb.redrawQueued = lb.owedCheck = false;
 }
