@@ -81,8 +81,7 @@ TEST_F(OnlineTest, CrossedAcceptsWithAnOlderDeviceMeetOrEndWithinTheWait) {
              (fifth.empty() ? "" : "," + fifth) + "]";
     };
     Spy spy;  // what is said on the older device's channel
-    spy.listen(theirs);
-    ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+    ASSERT_TRUE(spy.listen(theirs));
     RawClient raw(broker_.port());
     ASSERT_TRUE(raw.publish("lobby-battle", from(old, "active")));
     ASSERT_TRUE(waitFor([&] { return listed(game().aRooms, old); }));

@@ -23,8 +23,7 @@ std::string announce(int id, const char* kind) {
 TEST_F(OnlineTest, AStrangersChurnIsAnsweredOncePerIdAndRedrawsOncePerPoll) {
   Peer& b = addPeer("russiaball");
   Spy spy;
-  spy.listen("lobby-battle");
-  ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+  ASSERT_TRUE(spy.listen("lobby-battle"));
   RawClient raw(broker_.port());
   ASSERT_TRUE(raw.ok());
   for (int pair = 0; pair < 100; ++pair)
@@ -50,8 +49,7 @@ TEST_F(OnlineTest, AStrangersChurnIsAnsweredOncePerIdAndRedrawsOncePerPoll) {
 TEST_F(OnlineTest, ADeviceBackWhileStillListedIsAnsweredOnceItIsQuiet) {
   Peer& b = addPeer("russiaball");
   Spy spy;
-  spy.listen("lobby-battle");
-  ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+  ASSERT_TRUE(spy.listen("lobby-battle"));
   RawClient raw(broker_.port());
   const std::string answer = saying(b.lb, "active");
   ASSERT_TRUE(raw.publish("lobby-battle", announce(700, "active")));
@@ -94,8 +92,7 @@ TEST_F(OnlineTest, AVanishedDeviceLeavesTheRoomsAndIsListedBothWaysWhenBack) {
     }));
     ASSERT_TRUE(acceptOf(b.id()));
     Spy spy;
-    spy.listen("lobby-battle");
-    ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+    ASSERT_TRUE(spy.listen("lobby-battle"));
 
     if (killed) {
       link.cut();

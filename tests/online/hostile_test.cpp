@@ -90,8 +90,7 @@ TEST_F(OnlineTest, HostileMessagesListNothingAndStartNothing) {
   }
   // 10,000 rooms that do exist: 50 are listed, each answered once.
   Spy spy;
-  spy.listen("lobby-battle");
-  ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+  ASSERT_TRUE(spy.listen("lobby-battle"));
   for (int i = 0; i < 10000; ++i)
     ASSERT_TRUE(raw.publish("lobby-battle",
                             "[\"polandball\",1," + std::to_string(20000 + i) + ",\"active\"]",
@@ -166,8 +165,7 @@ TEST_F(OnlineTest, ConfirmsFromStrangersBadSizesAndReplaysAreDropped) {
 TEST_F(OnlineTest, AnInviterAnswersOnlyItsHostsConfirmAddressedToIt) {
   RawClient raw(broker_.port());
   Spy spy;
-  spy.listen(bv::lobbyChannelOf(600));
-  ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+  ASSERT_TRUE(spy.listen(bv::lobbyChannelOf(600)));
   enterGameLobby();
   const int me = game().deviceID;
   std::string mine = ",";  // the game's own device id in a message

@@ -24,8 +24,7 @@ std::vector<std::tuple<std::string, int, int>> sideOf(int side) {
 
 TEST_F(OnlineTest, LobbiesListEachOtherAndLateJoinersButNeverThemselves) {
   Spy spy;
-  spy.listen("lobby-battle");
-  ASSERT_TRUE(waitFor([&] { return spy.ready == 1; }));
+  ASSERT_TRUE(spy.listen("lobby-battle"));
 
   enterGameLobby(1, 0, 0);
   Peer& b = addPeer("russiaball", 3);

@@ -46,9 +46,11 @@ struct Peer {
 struct Spy {
   eng::Messaging client;
   std::vector<std::string> heard;
-  void listen(const std::string& channel) {
+  // Subscribes; true once the broker has granted the channel.
+  bool listen(const std::string& channel) {
     client.subscribe(channel, [this](const eng::Message& m) { heard.push_back(m.payload); },
                      [](const std::string&) {}, [this] { ++ready; });
+    return eng::waitMessaging(5000, [this] { return ready == 1; });
   }
   int ready = 0;
   int count(const std::string& payload) const {
