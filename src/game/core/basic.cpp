@@ -85,9 +85,10 @@ eng::Obj displayNewRect(float w, float h, float x, float y, int layer) {
   return keep(eng::newRect(w, h, x, y), layer);
 }
 
+std::string panelImage(int style) { return "img/gui_320x160_" + std::to_string(style) + ".png"; }
+
 eng::Obj panelPicture(float w, float h, float x, float y, int style, int layer) {
-  eng::Obj panel =
-      displayNewImage("img/gui_320x160_" + std::to_string(style) + ".png", x, y, layer);
+  eng::Obj panel = displayNewImage(panelImage(style), x, y, layer);
   panel.setSize(w, h);
   // What a panel covers is not the player's to touch: only the controls
   // drawn on top of it hear a touch there.

@@ -21,6 +21,8 @@ eng::Obj displayNewText(const std::string& text, float x, float y, const std::st
 eng::Obj displayNewText(double number, float x, float y, const std::string& font, float size,
                         int layer = 1, eng::Align align = eng::Align::Left);
 eng::Obj displayNewRect(float w, float h, float x, float y, int layer = 1);
+// The picture file of a panel style (1 panel, 2 plate), for pictures composed of it.
+std::string panelImage(int style);
 // The panel picture alone (style 1 panel, 2 plate), scaled to w x h. Every
 // panel is a cover: a touch on it reaches only what is drawn over it, never
 // a control it lies on (a dialog, a notice, a bar over live controls).

@@ -118,8 +118,8 @@ void credits() {
   g.creditPanel = {};
   eng::composePicture(kSky, 480, 320,
                       {{"img/background/menu_7.png", 240, 160, 480, 320, 1},
-                       {"img/gui_320x160_1.png", 240, 160, 480, 320, 0.5f}});
-  eng::composePicture(kRowPanel, 440, 72, {{"img/gui_320x160_1.png", 220, 36, 440, 72, 1}});
+                       {panelImage(1), 240, 160, 480, 320, 0.5f}});
+  eng::composePicture(kRowPanel, 440, 72, {{panelImage(1), 220, 36, 440, 72, 1}});
   displayNewImage(kSky, 240, 160, 63);
   for (int i = 1; i <= 8; ++i) buildRow(i, 320 + kSpacing * i);
 }
