@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/scene_internal.h"
 #include "engine/services.h"
 
 namespace eng {
@@ -132,20 +133,6 @@ bool follows(uint32_t cp) {
          (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xE0100 && cp <= 0xE01EF);
 }
 
-// The character at s[i] and its length in bytes; a stray byte stands alone.
-uint32_t decode(const std::string& s, size_t i, size_t* len) {
-  auto c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || i + n > s.size()) {
-    *len = 1;
-    return 0xFFFD;
-  }
-  uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  *len = n;
-  return cp;
-}
-
 TTF_Font* fallbackAt(int choice, int px) {
   Fallback& fb = gChain[size_t(choice)];
   auto it = fb.sized.find(px);
@@ -210,7 +197,8 @@ std::vector<TextRun> fontRuns(std::string line, int px) {
   std::vector<std::pair<size_t, int>> starts;
   int cur = kUnknown;
   for (size_t i = 0, len = 0; i < line.size(); i += len) {
-    uint32_t cp = decode(line, i, &len);
+    uint32_t cp = 0xFFFD;  // a stray byte stands alone
+    decodeUtf8(line, i, &cp, &len);
     int c = choiceFor(main, cp);
     if (cur != kUnknown && c != cur && follows(cp) && (c == kNone || fontHas(main, cur, cp))) c = cur;
     if (c == kNone) c = kMain;

@@ -77,33 +77,36 @@ const std::vector<ObjectData*>& ordered() {
   return gList;
 }
 
+bool decodeUtf8(const std::string& s, size_t i, uint32_t* cp, size_t* len) {
+  auto c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  *len = 1;
+  if (n == 0 || i + n > s.size()) return false;
+  uint32_t v = n == 1 ? c : c & (0x7F >> n);
+  for (size_t k = 1; k < n; ++k) {
+    auto cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc >> 6) != 0x2) return false;
+    v = (v << 6) | (cc & 0x3F);
+  }
+  // Overlong forms, surrogates and values past the Unicode range.
+  static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (n > 1 && (v < kMin[n] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))) return false;
+  *cp = v;
+  *len = n;
+  return true;
+}
+
 std::string validUtf8(const std::string& s, size_t maxBytes) {
   std::string out;
   out.reserve(std::min(s.size(), maxBytes == std::string::npos ? s.size() : maxBytes));
   size_t i = 0;
   while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= s.size();
     uint32_t cp = 0;
-    if (ok && len > 1) {
-      cp = c & (0x7F >> len);
-      for (size_t k = 1; k < len; ++k) {
-        auto cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc >> 6) != 0x2) {
-          ok = false;
-          break;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-      }
-      // Overlong forms, surrogates and values past the Unicode range.
-      static const uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-      if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    }
-    size_t take = ok ? len : 1;
+    size_t take = 1;
+    bool ok = decodeUtf8(s, i, &cp, &take);
     if (maxBytes != std::string::npos && out.size() + take > maxBytes) break;
     if (ok)
-      out.append(s, i, len);
+      out.append(s, i, take);
     else
       out.push_back('?');
     i += take;

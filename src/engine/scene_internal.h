@@ -71,6 +71,10 @@ void textSize(const std::string& text, float size, float* w, float* h);
 // Called when an object is removed (renderer drops per-object state).
 void onRemoved(uint32_t id);
 
+// The character at s[i] (i < s.size()) into *cp and its length in bytes
+// into *len; false, with *len 1, for a byte that starts no valid character
+// (a stray or cut byte, an overlong form, a surrogate, past Unicode).
+bool decodeUtf8(const std::string& s, size_t i, uint32_t* cp, size_t* len);
 // Valid UTF-8 copy of s (bad bytes become '?'), cut to at most maxBytes on a
 // character boundary.
 std::string validUtf8(const std::string& s, size_t maxBytes = std::string::npos);
