@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/services.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,16 +38,11 @@ TEST(DataFolderTest, FollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
 class OldFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/brv-datafolder-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
+    ASSERT_FALSE(temp_.path().empty());
+    root_ = temp_.path();
     share_ = root_ / ".local" / "share";
     old_ = share_ / "Brimvale" / "Brimvale";
     new_ = share_ / "brimvale";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   static void put(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -59,6 +55,7 @@ class OldFolderTest : public ::testing::Test {
     return s.str();
   }
   std::string takeOver() { return eng::takeOverOldFolder(old_.string(), new_.string()); }
+  const bvt::TempFolder temp_{"brv-datafolder"};
   fs::path root_, share_, old_, new_;
 };
 
@@ -102,16 +99,9 @@ TEST_F(OldFolderTest, FromAnotherFileSystemOnlyAWholeCopyBecomesTheFolder) {
   struct stat here{}, there{};
   if (::stat("/dev/shm", &there) != 0 || ::stat(root_.c_str(), &here) != 0 || here.st_dev == there.st_dev)
     GTEST_SKIP() << "no second file system at /dev/shm";
-  char tmpl[] = "/dev/shm/brv-datafolder-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const struct Elsewhere {
-    fs::path path;
-    ~Elsewhere() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
-    }
-  } elsewhere{tmpl};
-  old_ = elsewhere.path / "Brimvale" / "Brimvale";
+  const bvt::TempFolder elsewhere("brv-datafolder", "/dev/shm");
+  ASSERT_FALSE(elsewhere.path().empty());
+  old_ = fs::path(elsewhere.path()) / "Brimvale" / "Brimvale";
   put(old_ / "heroes", "[1]");
   put(old_ / "maps", "[]");
   put(old_ / "map_mine", "{}");
@@ -124,7 +114,7 @@ TEST_F(OldFolderTest, FromAnotherFileSystemOnlyAWholeCopyBecomesTheFolder) {
   EXPECT_EQ(names, (std::vector<std::string>{"heroes", "map_mine", "maps"}));
   EXPECT_EQ(read(new_ / "maps"), "[]");
   EXPECT_FALSE(fs::exists(share_ / "brimvale.moving"));
-  EXPECT_FALSE(fs::exists(elsewhere.path / "Brimvale"));
+  EXPECT_FALSE(fs::exists(fs::path(elsewhere.path()) / "Brimvale"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A folder of its own under /tmp, removed with everything in it when the
-// object goes (a static one: when the program ends). Tests and benchmarks.
+// A folder of its own under /tmp (or the parent given), removed with
+// everything in it when the object goes (a static one: when the program
+// ends). Tests and benchmarks.
 #pragma once
 #include <stdlib.h>
 
@@ -10,8 +11,8 @@ namespace bvt {
 
 class TempFolder {
  public:
-  explicit TempFolder(const std::string& prefix) {
-    std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
+  explicit TempFolder(const std::string& prefix, const std::string& parent = "/tmp") {
+    std::string tmpl = parent + "/" + prefix + "-XXXXXX";
     if (mkdtemp(tmpl.data())) path_ = tmpl;
   }
   ~TempFolder() {
